@@ -1,0 +1,67 @@
+#include "platform/desktop/FolderStorage.h"
+
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace brindlemark {
+namespace {
+
+bool writeAll(int file, std::span<const std::uint8_t> content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content = content.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+FolderStorage::FolderStorage(std::string folder) : folder_(std::move(folder)) {}
+
+bool FolderStorage::exists(std::string_view name) const {
+    std::error_code error;
+    return isPlainName(name) && std::filesystem::is_regular_file(pathOf(name), error);
+}
+
+std::optional<Bytes> FolderStorage::read(std::string_view name) const {
+    if (!exists(name)) return std::nullopt;
+    std::ifstream file(pathOf(name), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxFileSize) return std::nullopt;
+
+    Bytes content(static_cast<std::size_t>(size));
+    if (!file.seekg(0).read(reinterpret_cast<char*>(content.data()), size)) return std::nullopt;
+    return content;
+}
+
+bool FolderStorage::write(std::string_view name, std::span<const std::uint8_t> content) {
+    if (!isPlainName(name) || content.size() > kMaxFileSize) return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+
+    // Unique, so that two running games never write into one file.
+    std::string temporary = pathOf(".writing-XXXXXX");
+    const int file = ::mkstemp(temporary.data());
+    if (file < 0) return false;
+    const bool synced = writeAll(file, content) && ::fsync(file) == 0;
+    const bool closed = ::close(file) == 0;
+    if (synced && closed && std::rename(temporary.c_str(), pathOf(name).c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool FolderStorage::remove(std::string_view name) {
+    return isPlainName(name) && ::unlink(pathOf(name).c_str()) == 0;
+}
+
+std::string FolderStorage::pathOf(std::string_view name) const {
+    return std::filesystem::path(folder_) / name;
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,25 @@
+// Storage that lives in memory. Keeping one across two shells plays a restart.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/Storage.h"
+
+namespace brindlemark {
+
+class MemoryStorage : public Storage {
+public:
+    // While false, every write and removal fails, as on a full or read-only disk.
+    bool writable = true;
+
+    bool exists(std::string_view name) const override;
+    std::optional<Bytes> read(std::string_view name) const override;
+    bool write(std::string_view name, std::span<const std::uint8_t> content) override;
+    bool remove(std::string_view name) override;
+
+private:
+    std::map<std::string, Bytes, std::less<>> files_;
+};
+
+}  // namespace brindlemark
