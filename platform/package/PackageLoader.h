@@ -1,0 +1,57 @@
+// Fetches packages from the application's own files, from storage or from a web address, and opens them.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "platform/package/Package.h"
+#include "platform/time/Owner.h"
+
+namespace brindlemark {
+
+class EventLoop;
+class Http;
+class Storage;
+
+inline constexpr const char* kPackageExtension = ".pkg";
+inline constexpr std::size_t kMaxPackageBytes = 64 << 20;
+
+/// Whether a package may carry a native module. Only a level may.
+enum class Code { Refused, Allowed };
+
+struct PackageRequest {
+    enum class Source { Application, Storage, Web };
+
+    std::string name;  ///< what the package must call itself; its file is this name with the extension
+    Source source = Source::Application;
+    std::string folderUrl;  ///< for the web: the address that the file's name is appended to
+    Code code = Code::Refused;
+
+    std::function<void(std::size_t loaded, std::size_t total)> onProgress;
+    std::function<void(PackagePtr package)> onComplete;
+    /// `reason` names the file.
+    std::function<void(const std::string& reason)> onFailure;
+};
+
+class PackageLoader {
+public:
+    /// `publicKey`, in hexadecimal, is the Ed25519 key that packages from storage or the web must be signed for.
+    PackageLoader(EventLoop& loop, Storage& applicationFiles, Storage& storage, Http& http, std::string publicKey);
+
+    /// Calls either `onComplete` or `onFailure`, once, as a later event, unless `owner` has ended.
+    void load(const Owner& owner, PackageRequest request);
+
+    /// The integrity check: whether `bytes` are signed, of that name and of this contract version. Runs no code.
+    bool check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const;
+
+private:
+    EventLoop& loop_;
+    Storage& applicationFiles_;
+    Storage& storage_;
+    Http& http_;
+    std::string publicKey_;
+};
+
+}  // namespace brindlemark
