@@ -8,7 +8,8 @@
 
 namespace brindlemark {
 
-ClipPtr Clip::create(Stage& stage, std::shared_ptr<const Layout> layout, std::shared_ptr<const SymbolSetups> setups) {
+ClipPtr Clip::create(Stage& stage, std::shared_ptr<const Layout> layout,
+                     std::shared_ptr<const SymbolSetups> setups) {
     auto clip = std::make_shared<Clip>(Private{}, stage, std::move(layout), std::move(setups));
     if (clip->name_.empty()) clip->name_ = clip->layout_->symbol;
     clip->placeChildren(0);
@@ -20,7 +21,8 @@ ClipPtr Clip::create(Stage& stage, std::string name) {
     return create(stage, std::make_shared<const Layout>(Layout{.name = std::move(name)}));
 }
 
-Clip::Clip(Private, Stage& stage, std::shared_ptr<const Layout> layout, std::shared_ptr<const SymbolSetups> setups)
+Clip::Clip(Private, Stage& stage, std::shared_ptr<const Layout> layout,
+           std::shared_ptr<const SymbolSetups> setups)
     : stage_(stage),
       layout_(std::move(layout)),
       setups_(std::move(setups)),
@@ -89,7 +91,8 @@ Clip& Clip::addChild(ClipPtr child) {
 void Clip::insertChild(ClipPtr child, std::size_t depth) {
     child->parent_ = this;
     child->depth_ = depth;
-    const auto place = std::ranges::find_if(children_, [depth](const ClipPtr& other) { return other->depth_ > depth; });
+    const auto place =
+        std::ranges::find_if(children_, [depth](const ClipPtr& other) { return other->depth_ > depth; });
     children_.insert(place, std::move(child));
     changed();
     stage_.wake();

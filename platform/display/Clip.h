@@ -50,11 +50,13 @@ class Clip final : public std::enable_shared_from_this<Clip> {
 
 public:
     /// An instance of `layout`, standing on its first frame with its set-ups run.
-    static ClipPtr create(Stage& stage, std::shared_ptr<const Layout> layout, std::shared_ptr<const SymbolSetups> setups = {});
+    static ClipPtr create(Stage& stage, std::shared_ptr<const Layout> layout,
+                          std::shared_ptr<const SymbolSetups> setups = {});
     /// An empty holder.
     static ClipPtr create(Stage& stage, std::string name);
 
-    Clip(Private, Stage& stage, std::shared_ptr<const Layout> layout, std::shared_ptr<const SymbolSetups> setups);
+    Clip(Private, Stage& stage, std::shared_ptr<const Layout> layout,
+         std::shared_ptr<const SymbolSetups> setups);
     ~Clip();
 
     // The tree
@@ -73,7 +75,8 @@ public:
     bool contains(const Clip& other) const;
     bool onStage() const;
 
-    /// The element at a path of names such as "n2.mc2.mc2a", or null. Clips without a name are looked through.
+    /// The element at a path of names such as "n2.mc2.mc2a", or null. Clips without a name are looked
+    /// through.
     Clip* find(std::string_view path) const;
     /// As `find`, but a missing element is an error.
     Clip& operator[](std::string_view path) const;

@@ -13,11 +13,13 @@ constexpr float kPressedBrightness = 0.8f;
 /// Walks the tree. The state that an element hands down to its children is a command without art.
 class Flattener {
 public:
-    Flattener(const Pointer& pointer, DrawList& list) : pressed_(pointer.pressed()), dragged_(pointer.dragged()), list_(list) {}
+    Flattener(const Pointer& pointer, DrawList& list)
+        : pressed_(pointer.pressed()), dragged_(pointer.dragged()), list_(list) {}
 
     void addStage(const Clip& root) {
         add(root, {});
-        if (dragged_ && dragged_->isShown()) add(*dragged_, {.transform = dragged_->parent()->stageTransform()});
+        if (dragged_ && dragged_->isShown())
+            add(*dragged_, {.transform = dragged_->parent()->stageTransform()});
     }
 
 private:
@@ -26,7 +28,8 @@ private:
         state.transform = state.transform * clip.transform();
         state.alpha *= std::min(clip.alpha(), 1.0f);
         if (&clip == pressed_ && clip.layout()->button == ButtonKind::Sinking) sink(clip, state);
-        if (const auto& mask = clip.layout()->mask) state.clip = state.clip.intersected(state.transform.apply(*mask));
+        if (const auto& mask = clip.layout()->mask)
+            state.clip = state.clip.intersected(state.transform.apply(*mask));
         if (state.clip.empty()) return;
 
         if (clip.glow() && !state.glow) {
@@ -38,7 +41,8 @@ private:
     }
 
     static void sink(const Clip& button, DrawCommand& state) {
-        state.transform = state.transform * Matrix::about(button.bounds().centre(), kPressedScale, kPressedScale, 0);
+        state.transform =
+            state.transform * Matrix::about(button.bounds().centre(), kPressedScale, kPressedScale, 0);
         state.brightness *= kPressedBrightness;
     }
 

@@ -65,8 +65,12 @@ std::optional<Matrix> Matrix::inverse() const {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = apply(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 }  // namespace brindlemark

@@ -5,11 +5,13 @@
 namespace brindlemark {
 
 bool Listeners::Listener::sameAs(const Listener& other) const {
-    return event == other.event && lease == other.lease && *id.type == *other.id.type && id.method == other.id.method;
+    return event == other.event && lease == other.lease && *id.type == *other.id.type &&
+           id.method == other.id.method;
 }
 
 Listeners::Listener* Listeners::find(const Listener& listener) {
-    const auto found = std::ranges::find_if(listeners_, [&](const Listener& kept) { return kept.sameAs(listener); });
+    const auto found =
+        std::ranges::find_if(listeners_, [&](const Listener& kept) { return kept.sameAs(listener); });
     return found == listeners_.end() ? nullptr : &*found;
 }
 
@@ -28,11 +30,13 @@ void Listeners::erase(const Listener& listener) {
 
 void Listeners::removeAll(Event event, const Owner& owner) {
     const Lease lease = owner.lease();
-    std::erase_if(listeners_, [&](const Listener& kept) { return kept.event == event && kept.lease == lease; });
+    std::erase_if(listeners_,
+                  [&](const Listener& kept) { return kept.event == event && kept.lease == lease; });
 }
 
 bool Listeners::has(Event event) const {
-    return std::ranges::any_of(listeners_, [&](const Listener& kept) { return kept.event == event && kept.lease.valid(); });
+    return std::ranges::any_of(
+        listeners_, [&](const Listener& kept) { return kept.event == event && kept.lease.valid(); });
 }
 
 void Listeners::notify(Event event, const PointerEvent& pointer) {

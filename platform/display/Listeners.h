@@ -37,14 +37,15 @@ public:
     /// The same member function, or the same lambda expression, is kept once for an owner and event.
     template <class O, class Handler>
     void add(Event event, O& owner, Handler handler) {
-        insert({event, owner.lease(), identify(handler), [&owner, handler](const PointerEvent& pointer) mutable {
-                    if constexpr (std::is_member_function_pointer_v<Handler>) {
-                        call(handler, pointer, owner);
-                    } else {
-                        static_cast<void>(owner);
-                        call(handler, pointer);
-                    }
-                }});
+        insert(
+            {event, owner.lease(), identify(handler), [&owner, handler](const PointerEvent& pointer) mutable {
+                 if constexpr (std::is_member_function_pointer_v<Handler>) {
+                     call(handler, pointer, owner);
+                 } else {
+                     static_cast<void>(owner);
+                     call(handler, pointer);
+                 }
+             }});
     }
 
     template <class Method>

@@ -75,7 +75,8 @@ void Pointer::follow(Point point) {
     if (!moved) return;
     Point place = clip->parent()->fromStage(point) + grip_;
     if (limits_) {
-        place = {std::clamp(place.x, limits_->x, limits_->right()), std::clamp(place.y, limits_->y, limits_->bottom())};
+        place = {std::clamp(place.x, limits_->x, limits_->right()),
+                 std::clamp(place.y, limits_->y, limits_->bottom())};
     }
     clip->setPosition(place);
     bubble(Event::Drag, *clip);

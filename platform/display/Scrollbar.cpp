@@ -7,7 +7,10 @@
 namespace brindlemark {
 
 Scrollbar::Scrollbar(Owner& parent, Clip& art, float arrowStep, Report report)
-    : Owner(parent), track_(art["mcTrack"].shared()), handle_(art["mcDrag"].shared()), report_(std::move(report)) {
+    : Owner(parent),
+      track_(art["mcTrack"].shared()),
+      handle_(art["mcDrag"].shared()),
+      report_(std::move(report)) {
     art["mcUpLeft"].onPress(*this, [this, arrowStep] { scrollTo(position_ - arrowStep); });
     art["mcDownRight"].onPress(*this, [this, arrowStep] { scrollTo(position_ + arrowStep); });
     track_->onPress(*this, &Scrollbar::jumpToPress);

@@ -7,16 +7,20 @@
 namespace brindlemark {
 
 void Tweens::to(const Owner& owner, Clip& clip, const Tween& tween, Action done) {
-    const std::pair<Pose::Property, std::optional<float>> goals[] = {
-        {&Pose::x, tween.x},          {&Pose::y, tween.y},               {&Pose::scaleX, tween.scale},
-        {&Pose::scaleY, tween.scale}, {&Pose::rotation, tween.rotation}, {&Pose::alpha, tween.alpha}};
+    const std::pair<Pose::Property, std::optional<float>> goals[] = {{&Pose::x, tween.x},
+                                                                     {&Pose::y, tween.y},
+                                                                     {&Pose::scaleX, tween.scale},
+                                                                     {&Pose::scaleY, tween.scale},
+                                                                     {&Pose::rotation, tween.rotation},
+                                                                     {&Pose::alpha, tween.alpha}};
     std::vector<Move> moves;
     for (const auto& [property, goal] : goals) {
         if (!goal) continue;
         takeOver(clip, property);
         moves.push_back({property, clip.pose().*property, *goal});
     }
-    running_.push_back({owner.lease(), clip.shared(), std::move(moves), std::max(tween.time, 1us), Time::zero(), tween.ease, std::move(done)});
+    running_.push_back({owner.lease(), clip.shared(), std::move(moves), std::max(tween.time, 1us),
+                        Time::zero(), tween.ease, std::move(done)});
     stage_.wake();
 }
 
@@ -35,13 +39,16 @@ void Tweens::advance(Time step) {
     running_.remove_if([](const Running& tween) { return !tween.lease.valid(); });
     for (Running& tween : running_) {
         tween.elapsed += step;
-        const float way = tween.ease(static_cast<float>(tween.elapsed.count()) / static_cast<float>(tween.time.count()));
-        for (const Move& move : tween.moves) tween.clip->set(move.property, move.from * (1 - way) + move.to * way);
+        const float way =
+            tween.ease(static_cast<float>(tween.elapsed.count()) / static_cast<float>(tween.time.count()));
+        for (const Move& move : tween.moves)
+            tween.clip->set(move.property, move.from * (1 - way) + move.to * way);
     }
 
     // One at a time, because a report may start or cancel others.
     const auto arrived = [](const Running& tween) { return tween.elapsed >= tween.time; };
-    for (auto next = std::ranges::find_if(running_, arrived); next != running_.end(); next = std::ranges::find_if(running_, arrived)) {
+    for (auto next = std::ranges::find_if(running_, arrived); next != running_.end();
+         next = std::ranges::find_if(running_, arrived)) {
         const Running tween = std::move(*next);
         running_.erase(next);
         if (tween.done && tween.lease.valid()) stage_.loop().dispatch(tween.done);

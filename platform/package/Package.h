@@ -1,4 +1,5 @@
-// The contents of a package that has been checked and opened. They are freed with the last clip that uses them.
+// The contents of a package that has been checked and opened. They are freed with the last clip that uses
+// them.
 #pragma once
 
 #include <map>

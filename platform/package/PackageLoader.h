@@ -37,13 +37,16 @@ struct PackageRequest {
 
 class PackageLoader {
 public:
-    /// `publicKey`, in hexadecimal, is the Ed25519 key that packages from storage or the web must be signed for.
-    PackageLoader(EventLoop& loop, Storage& applicationFiles, Storage& storage, Http& http, std::string publicKey);
+    /// `publicKey`, in hexadecimal, is the Ed25519 key that packages from storage or the web must be signed
+    /// for.
+    PackageLoader(EventLoop& loop, Storage& applicationFiles, Storage& storage, Http& http,
+                  std::string publicKey);
 
     /// Calls either `onComplete` or `onFailure`, once, as a later event, unless `owner` has ended.
     void load(const Owner& owner, PackageRequest request);
 
-    /// The integrity check: whether `bytes` are signed, of that name and of this contract version. Runs no code.
+    /// The integrity check: whether `bytes` are signed, of that name and of this contract version. Runs no
+    /// code.
     bool check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const;
 
 private:

@@ -15,12 +15,12 @@ struct LanguageInfo {
 inline constexpr int kEnglish = 1;
 inline constexpr int kLanguageCount = 25;
 inline constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
-    {"english", "en"},  {"arabic", "ar"},     {"french", "fr"},      {"german", "de"},
-    {"greek", "el"},    {"italian", "it"},    {"polish", "pl"},      {"portuguese", "pt"},
-    {"russian", "ru"},  {"turkish", "tr"},    {"chineses", "zh-CN"}, {"chineseT", "zh-TW"},
-    {"danish", "da"},   {"japanese", "ja"},   {"korean", "ko"},      {"malay", "ms"},
-    {"spanish", "es"},  {"swedish", "sv"},    {"vietnamese", "vi"},  {"dutch", "nl"},
-    {"czech", "cs"},    {"hindi", "hi"},      {"thailand", "th"},    {"hungarian", "hu"},
+    {"english", "en"},   {"arabic", "ar"},   {"french", "fr"},      {"german", "de"},
+    {"greek", "el"},     {"italian", "it"},  {"polish", "pl"},      {"portuguese", "pt"},
+    {"russian", "ru"},   {"turkish", "tr"},  {"chineses", "zh-CN"}, {"chineseT", "zh-TW"},
+    {"danish", "da"},    {"japanese", "ja"}, {"korean", "ko"},      {"malay", "ms"},
+    {"spanish", "es"},   {"swedish", "sv"},  {"vietnamese", "vi"},  {"dutch", "nl"},
+    {"czech", "cs"},     {"hindi", "hi"},    {"thailand", "th"},    {"hungarian", "hu"},
     {"indonesia", "id"},
 }};
 
