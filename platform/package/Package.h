@@ -23,9 +23,13 @@ inline constexpr int kContractVersion = 1;
 using ModuleEntry = void (*)(SymbolSpace& symbols, Platform& platform);
 inline constexpr const char* kModuleEntry = "brindlemarkDefineSymbols";
 
+/// Whether a package may carry a native module. Only a level may.
+enum class Code { Refused, Allowed };
+
 struct Package {
     std::string name;
     std::map<std::string, std::shared_ptr<const Layout>, std::less<>> symbols;
+    std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
     std::map<std::string, SoundPtr, std::less<>> sounds;
     std::shared_ptr<const Catalogue> catalogue;
     ModuleEntry module = nullptr;

@@ -18,9 +18,6 @@ class Storage;
 inline constexpr const char* kPackageExtension = ".pkg";
 inline constexpr std::size_t kMaxPackageBytes = 64 << 20;
 
-/// Whether a package may carry a native module. Only a level may.
-enum class Code { Refused, Allowed };
-
 struct PackageRequest {
     enum class Source { Application, Storage, Web };
 
@@ -50,6 +47,9 @@ public:
     bool check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const;
 
 private:
+    void download(const Owner& owner, const PackageRequest& request);
+    void open(const PackageRequest& request, std::span<const std::uint8_t> bytes) const;
+
     EventLoop& loop_;
     Storage& applicationFiles_;
     Storage& storage_;

@@ -1,0 +1,62 @@
+#include "platform/package/PackageLoader.h"
+
+#include "platform/Http.h"
+#include "platform/Storage.h"
+#include "platform/package/PackageFile.h"
+#include "platform/time/EventLoop.h"
+
+namespace brindlemark {
+namespace {
+
+using Source = PackageRequest::Source;
+
+void fail(const PackageRequest& request, const std::string& fault) {
+    if (request.onFailure) request.onFailure(request.name + kPackageExtension + ": " + fault);
+}
+
+}  // namespace
+
+PackageLoader::PackageLoader(EventLoop& loop, Storage& applicationFiles, Storage& storage, Http& http,
+                             std::string publicKey)
+    : loop_(loop),
+      applicationFiles_(applicationFiles),
+      storage_(storage),
+      http_(http),
+      publicKey_(std::move(publicKey)) {}
+
+void PackageLoader::load(const Owner& owner, PackageRequest request) {
+    if (request.source == Source::Web) return download(owner, request);
+    loop_.post(owner, [this, request = std::move(request), lease = owner.lease()] {
+        const Storage& files = request.source == Source::Application ? applicationFiles_ : storage_;
+        const auto bytes = files.read(request.name + kPackageExtension);
+        if (!bytes) return fail(request, "it cannot be read");
+        if (request.onProgress) request.onProgress(bytes->size(), bytes->size());
+        if (lease.valid()) open(request, *bytes);
+    });
+}
+
+bool PackageLoader::check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const {
+    return isSigned(bytes, publicKey_) && manifestFault(bytes, name, code).empty();
+}
+
+void PackageLoader::download(const Owner& owner, const PackageRequest& request) {
+    http_.send(owner, {.url = request.folderUrl + request.name + kPackageExtension,
+                       .maxBytes = kMaxPackageBytes,
+                       .onProgress = request.onProgress,
+                       .onComplete = [this, request](const Bytes& body) { open(request, body); },
+                       .onFailure =
+                           [request](int status) {
+                               fail(request, "the download failed with status " + std::to_string(status));
+                           }});
+}
+
+void PackageLoader::open(const PackageRequest& request, std::span<const std::uint8_t> bytes) const {
+    if (request.source != Source::Application && !isSigned(bytes, publicKey_)) {
+        return fail(request, "its signature is wrong");
+    }
+    auto [package, fault] = openPackage(bytes, request.name, request.code);
+    if (!package) return fail(request, fault);
+    if (request.onComplete) request.onComplete(std::move(package));
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,38 @@
+#include "tools/packer/Sounds.h"
+
+#include "platform/Bytes.h"
+#include "tools/packer/AssetCache.h"
+#include "tools/packer/Files.h"
+#include "tools/packer/PackError.h"
+#if __has_include("tools/synth/Synth.h")
+#include "tools/synth/Synth.h"
+#else
+static std::string soundName(const std::string& recipe) {
+    throw brindlemark::PackError({recipe}, "no synthesiser");
+}
+static brindlemark::Bytes renderSound(const std::string&) {
+    return {};
+}
+#endif
+
+namespace brindlemark {
+
+Sounds::Sounds(const std::vector<std::filesystem::path>& recipes) {
+    for (const auto& recipe : recipes) {
+        const auto [first, isNew] = sounds_.emplace(soundName(recipe), Entry{recipe});
+        if (!isNew) throw PackError({recipe}, "this name is taken by " + first->second.recipe.string());
+    }
+}
+
+std::vector<std::function<void()>> Sounds::synthesisingJobs(const AssetCache& cache) {
+    std::vector<std::function<void()>> jobs;
+    for (auto& entry : sounds_) {
+        jobs.emplace_back([&cache, &sound = entry.second] {
+            sound.ogg = cache.get({BRINDLEMARK_SYNTH_HASH, readFile(sound.recipe)},
+                                  [&] { return toText(renderSound(sound.recipe)); });
+        });
+    }
+    return jobs;
+}
+
+}  // namespace brindlemark

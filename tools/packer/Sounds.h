@@ -1,0 +1,33 @@
+// A package's sounds, synthesised from its recipes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace brindlemark {
+
+class AssetCache;
+
+class Sounds {
+public:
+    struct Entry {
+        std::filesystem::path recipe;
+        std::string ogg;  ///< empty until its job has run
+    };
+
+    /// Throws PackError when two recipes give one name.
+    explicit Sounds(const std::vector<std::filesystem::path>& recipes);
+
+    const std::map<std::string, Entry>& all() const { return sounds_; }
+
+    /// One for each sound; they can run side by side.
+    std::vector<std::function<void()>> synthesisingJobs(const AssetCache& cache);
+
+private:
+    std::map<std::string, Entry> sounds_;
+};
+
+}  // namespace brindlemark
