@@ -1,0 +1,7 @@
+#include "economy/AdvertGrants.h"
+
+namespace brindlemark {
+
+void AdvertGrants::doWatchVideoAction() {}
+
+}  // namespace brindlemark

@@ -1,0 +1,9 @@
+#include "economy/DailyReward.h"
+
+namespace brindlemark {
+
+void DailyReward::drawLadderAmounts() {}
+
+void DailyReward::dailyreward() {}
+
+}  // namespace brindlemark

@@ -1,0 +1,9 @@
+#include "economy/FirstRunChoice.h"
+
+namespace brindlemark {
+
+void FirstRunChoice::Begpop_Fun() {}
+
+void FirstRunChoice::hide() {}
+
+}  // namespace brindlemark

@@ -1,0 +1,7 @@
+#include "levelroad/LoadingPage.h"
+
+namespace brindlemark {
+
+void LoadingPage::enter() {}
+
+}  // namespace brindlemark

@@ -1,0 +1,7 @@
+#include "levelroad/VersionList.h"
+
+namespace brindlemark {
+
+void VersionList::levelVersionCheckFun() {}
+
+}  // namespace brindlemark

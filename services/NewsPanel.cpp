@@ -1,0 +1,7 @@
+#include "services/NewsPanel.h"
+
+namespace brindlemark {
+
+void NewsPanel::NewsFun() {}
+
+}  // namespace brindlemark

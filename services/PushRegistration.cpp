@@ -1,0 +1,7 @@
+#include "services/PushRegistration.h"
+
+namespace brindlemark {
+
+void PushRegistration::setUp() {}
+
+}  // namespace brindlemark

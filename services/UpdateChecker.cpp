@@ -1,0 +1,3 @@
+#include "services/UpdateChecker.h"
+
+namespace brindlemark {}  // namespace brindlemark

@@ -1,0 +1,90 @@
+#include "shell/ExitPanel.h"
+
+#include <array>
+
+#include "economy/EarnPanel.h"
+#include "economy/PaidHelp.h"
+#include "engine/contract/LevelContainer.h"
+#include "levelroad/HostedLevel.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "services/Promotion.h"
+#include "shell/Decimal.h"
+#include "shell/PopIn.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Sounds.h"
+
+namespace brindlemark {
+
+namespace {
+
+enum Message { kLeaveGame = 1, kLeaveLevel = 2, kLittleIsLeft = 3 };
+
+/// With no more than this percentage to go, the panel says how little is left.
+constexpr int kMostLeftToMention = 70;
+
+constexpr std::array kPopups{"rateuspanel", "cantUse_Panel", "loginpopup", "mailpop", "mailpop1",
+                             "popupMc",     "popupMc1",      "SYNC_POP",   "RT_POP"};
+
+/// What the HUD's progress text leaves to 100; 0 when it shows no percentage.
+int percentLeft(const LevelContainer& level) {
+    if (!level.inPlay() || !level.mcGamePlayUI()) return 0;
+    const auto done = readDecimal((*level.mcGamePlayUI())["progressbar.Txt"].text());
+    return done && *done >= 0 && *done <= 100 ? static_cast<int>(100 - *done) : 0;
+}
+
+}  // namespace
+
+Clip& ExitPanel::panel() const {
+    return use_.timeline["exit_panel"];
+}
+
+void ExitPanel::setUp() {
+    use_.platform.device.listen(DeviceEvent::BackKey, *this, [this] { buttonPressed(); });
+    panel()["mv2.exit_btn"].onPress(*this, &ExitPanel::quitFun);
+    panel()["mv2.enter_inside"].onPress(*this, &ExitPanel::Enter_in);
+}
+
+void ExitPanel::buttonPressed() {
+    use_.timeline["askpanel"].hide();
+    use_.sounds.ClickSound();
+    if (panel().visible()) return panel().hide();
+    chooseMessage();
+    panel().show();
+    popIn(*this, panel()["mv2"]);
+}
+
+void ExitPanel::chooseMessage() {
+    Clip& message = panel()["mv2.mc"];
+    const LevelContainer* level = use_.hostedLevel.gamecontainer();
+    if (!level) return message.gotoAndStop(kLeaveGame);
+    const int left = percentLeft(*level);
+    if (left == 0 || left > kMostLeftToMention) return message.gotoAndStop(kLeaveLevel);
+    message.gotoAndStop(kLittleIsLeft);
+    message["mc.progress_text"].setText(left);
+}
+
+void ExitPanel::Enter_in() {
+    use_.sounds.ClickSound();
+    panel().hide();
+}
+
+void ExitPanel::quitFun() {
+    LevelContainer* level = use_.hostedLevel.gamecontainer();
+    if (!level) return use_.platform.device.exit();
+
+    panel().hide();
+    level->setPausevar(true);
+    use_.sounds.putSwitches();
+    panelfalse();
+    use_.hostedLevel.MainMenu(LevelHost::Exit::ToTitle);
+    use_.promotion.newGamePromotion();
+}
+
+void ExitPanel::panelfalse() {
+    use_.paidHelp.hidePanels();
+    use_.earnPanel.hide();
+    for (const char* popup : kPopups) use_.timeline[popup].hide();
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,123 @@
+// The application: a flat list of components, each handed the neighbours that it uses. This is the one place
+// where they are wired. A neighbour may come later in the list, so a constructor only keeps its references.
+#pragma once
+
+#include "economy/AdvertGrants.h"
+#include "economy/DailyReward.h"
+#include "economy/EarnPanel.h"
+#include "economy/FirstRunChoice.h"
+#include "economy/PaidHelp.h"
+#include "economy/RateUs.h"
+#include "economy/RewardPopups.h"
+#include "economy/Wallet.h"
+#include "levelroad/HostedLevel.h"
+#include "levelroad/LevelCompletion.h"
+#include "levelroad/LevelSelection.h"
+#include "levelroad/LoadingPage.h"
+#include "levelroad/VersionList.h"
+#include "platform/Platform.h"
+#include "services/AdvertSetup.h"
+#include "services/AnalyticsEvents.h"
+#include "services/CloudSave.h"
+#include "services/Feedback.h"
+#include "services/NewsPanel.h"
+#include "services/Promotion.h"
+#include "services/PushRegistration.h"
+#include "services/RewardedAdverts.h"
+#include "services/SignIn.h"
+#include "services/UpdateChecker.h"
+#include "shell/ExitPanel.h"
+#include "shell/LanguageScreen.h"
+#include "shell/Lifecycle.h"
+#include "shell/LinkConfirmation.h"
+#include "shell/Links.h"
+#include "shell/LockedLevelPanel.h"
+#include "shell/Notices.h"
+#include "shell/PrivacyPages.h"
+#include "shell/Settings.h"
+#include "shell/SettingsPanel.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Sounds.h"
+#include "shell/StartUp.h"
+#include "shell/Symbols.h"
+#include "shell/TitleScreen.h"
+#include "shell/saved/LevelRecords.h"
+#include "shell/saved/SavedGame.h"
+#include "shell/saved/SavedState.h"
+
+namespace brindlemark {
+
+class GameShell {
+public:
+    /// `device` must outlive the shell.
+    GameShell(Platform& device, Settings configuration)
+        : platform(device), settings(std::move(configuration)) {}
+
+    /// Shows the splash, from which everything else follows.
+    void start();
+
+    Platform& platform;
+    const Settings settings;
+    SavedState saved{platform.storage};
+
+    // The shell
+
+    Symbols symbols{{platform}};
+    ShellTimeline timeline{{platform, symbols}};
+    Sounds sounds{{platform, saved, symbols}};
+    LevelRecords levelRecords{{platform, saved, timeline}};
+    SavedGame savedGame{{platform, saved, timeline, levelRecords, wallet}};
+    StartUp startUp{{platform,     settings,  saved,       symbols,     timeline,    sounds,   savedGame,
+                     lifecycle,    exitPanel, versionList, hostedLevel, earnPanel,   paidHelp, dailyReward,
+                     rewardPopups, signIn,    analytics,   push,        advertSetup, feedback, promotion}};
+    Lifecycle lifecycle{{platform, saved, timeline, sounds, levelRecords, hostedLevel, levelCompletion}};
+    Links links{{platform, settings, sounds, levelCompletion, feedback}};
+    Notices notices{{platform, settings, saved, timeline, sounds, levelSelection, rateUs, analytics,
+                     promotion, updateChecker}};
+    TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
+                             linkConfirmation, hostedLevel, wallet, earnPanel, dailyReward, rewardPopups,
+                             firstRunChoice, signIn, promotion, newsPanel}};
+    SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
+                                 signIn, cloudSave, advertSetup, feedback}};
+    PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
+    LanguageScreen languageScreen{
+        {platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave, feedback}};
+    ExitPanel exitPanel{{platform, timeline, sounds, hostedLevel, earnPanel, paidHelp, promotion}};
+    LinkConfirmation linkConfirmation{{platform, settings, timeline, sounds}};
+    LockedLevelPanel lockedLevelPanel{
+        {saved, timeline, sounds, levelSelection, wallet, earnPanel, cloudSave, rewardedAdverts}};
+
+    // The level road
+
+    LevelSelection levelSelection{{saved, symbols, timeline, sounds}};
+    VersionList versionList{{platform, settings, saved}};
+    LoadingPage loadingPage{{platform, settings, saved, timeline}};
+    HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords}};
+    LevelCompletion levelCompletion{{saved, sounds}};
+
+    // The economy
+
+    Wallet wallet{{saved, titleScreen, levelSelection}};
+    EarnPanel earnPanel{{saved, symbols, timeline, sounds}};
+    AdvertGrants advertGrants{{saved, timeline, wallet, lockedLevelPanel}};
+    PaidHelp paidHelp{{settings, saved, symbols, timeline, wallet}};
+    DailyReward dailyReward{{platform, settings, saved, timeline, wallet}};
+    RewardPopups rewardPopups{{saved, timeline, wallet}};
+    RateUs rateUs{{platform, settings, saved, timeline}};
+    FirstRunChoice firstRunChoice{{saved, timeline, sounds, dailyReward}};
+
+    // Online services
+
+    SignIn signIn{{platform, saved, timeline, settingsPanel}};
+    CloudSave cloudSave{{platform, saved, savedGame, signIn}};
+    AnalyticsEvents analytics{{platform}};
+    PushRegistration push{{platform, saved}};
+    AdvertSetup advertSetup{{platform, settings, saved, timeline}};
+    RewardedAdverts rewardedAdverts{{platform, settings, lifecycle, advertGrants}};
+    Feedback feedback{{platform, settings, timeline, sounds, links}};
+    Promotion promotion{{platform, settings, saved, symbols}};
+    NewsPanel newsPanel{{settings, saved, timeline, sounds, links, notices}};
+    UpdateChecker updateChecker{{platform, settings, saved}};
+};
+
+}  // namespace brindlemark

@@ -1,0 +1,67 @@
+#include "shell/LanguageScreen.h"
+
+#include "levelroad/HostedLevel.h"
+#include "platform/Platform.h"
+#include "platform/display/Stage.h"
+#include "services/CloudSave.h"
+#include "services/Feedback.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Sounds.h"
+#include "shell/Symbols.h"
+#include "shell/saved/SavedState.h"
+
+namespace brindlemark {
+
+namespace {
+
+enum LanguageButton { kUnchosen = 1, kChosen = 2 };
+
+constexpr std::string_view kChooser = "languagepanel_mc1";
+
+}  // namespace
+
+Clip& LanguageScreen::chooser() const {
+    return use_.timeline["Lmc"][kChooser];
+}
+
+void LanguageScreen::enter() {
+    use_.timeline["rewardPanel"].hide();
+    use_.saved.LangPanelSaw.set(true);
+
+    Clip& panel = use_.timeline["Lmc"].addChild(use_.symbols.getClass(kChooser));
+    for (int language = 1; language <= kLanguageCount; ++language) {
+        panel.child("l", language).onClick(*this, [this, language] { selectLanguageFun(language); });
+    }
+    panel["Titlecontinue"].onPress(*this, &LanguageScreen::Titlecontinuefun1);
+    markChoice();
+}
+
+void LanguageScreen::selectLanguageFun(int language) {
+    SavedState& saved = use_.saved;
+    saved.Language.set(std::string(languageInfo(language).name));
+    saved.Langstr.setStoredAs(std::to_string(language), language);
+    saved.str3.set(language);
+    use_.platform.stage.setLanguage(language);
+    use_.sounds.btnSoundFun();
+    markChoice();
+}
+
+void LanguageScreen::markChoice() {
+    const int chosen = use_.platform.stage.language();
+    for (int language = 1; language <= kLanguageCount; ++language) {
+        chooser().child("l", language).gotoAndStop(language == chosen ? kChosen : kUnchosen);
+    }
+}
+
+void LanguageScreen::Titlecontinuefun1() {
+    use_.sounds.ClickSound();
+    use_.feedback.ContactDetails();
+    if (use_.hostedLevel.gamecontainer()) {
+        use_.hostedLevel.returnFromLanguageScreen();
+    } else {
+        use_.timeline.goTo(ShellState::Title);
+    }
+    use_.cloudSave.CheckNetBeforeSave();
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,56 @@
+// Tells the player of a newer version or a new game: the badge, the new-game bar and the update button.
+#pragma once
+
+#include "platform/time/Owner.h"
+
+namespace brindlemark {
+
+class AnalyticsEvents;
+class Clip;
+class LevelSelection;
+class Promotion;
+class RateUs;
+class ShellTimeline;
+class Sounds;
+class UpdateChecker;
+struct Platform;
+struct SavedState;
+struct Settings;
+
+class Notices : public Owner {
+public:
+    struct Neighbours {
+        Platform& platform;
+        const Settings& settings;
+        SavedState& saved;
+        ShellTimeline& timeline;
+        Sounds& sounds;
+        LevelSelection& levelSelection;
+        RateUs& rateUs;
+        AnalyticsEvents& analytics;
+        Promotion& promotion;
+        UpdateChecker& updateChecker;
+    };
+    explicit Notices(const Neighbours& neighbours) : use_(neighbours) {}
+
+    /// News and badges reach the title and the level selection only from the third completed level on.
+    bool newsIsOpen() const;
+    /// The installed version is below the published one. A text that is no number never counts.
+    bool updateAvailable() const;
+    /// There is an update, or a new game that the player has not looked at.
+    bool hasNotice() const;
+
+    /// Shows and wires the `gamebar` of `panel` while a new game is on offer, and hides it otherwise.
+    void fillGameBar(Clip& panel);
+    /// Sets the `updtxt` of `panel`, and wires or dims its `updatemc`.
+    void fillUpdateRow(Clip& panel);
+
+private:
+    bool newGameOnOffer() const;
+    void gotonewgame();
+    void updatenewversion();
+
+    Neighbours use_;
+};
+
+}  // namespace brindlemark

@@ -1,0 +1,74 @@
+// Every address, id and link of the game. Most are derived from the first few, which CMake options set, so
+// `Settings{.server = "http://127.0.0.1:9000/"}` moves all the servers at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generated/BuildSettings.h"
+
+namespace brindlemark {
+
+/// Links that count from 1; entry 0 is empty.
+using LinkTable = std::vector<std::string>;
+
+/// `prefix` followed by each number from 1 to `count`.
+LinkTable numberedLinks(const std::string& prefix, int count);
+/// By level, the table of its puzzles' links.
+std::vector<LinkTable> puzzleLinks(const std::string& prefix);
+/// Empty when the table has no such entry.
+std::string linkAt(const LinkTable& table, int number);
+
+struct Settings {
+    /// The installed version. Versions are compared as decimal numbers.
+    std::string CurrentVer = build::kVersion;
+    std::string appId = build::kAppId;
+    std::string server = build::kServer;
+    std::string store = build::kStore;
+    std::string domain = build::kDomain;
+
+    // The store and the maker
+
+    /// This game's store page.
+    std::string _urlStr = store + "details?id=air." + appId;
+    /// The store page that lists the maker's games.
+    std::string developerPage = store + "developer?id=tarvo";
+    /// The store pages of the maker's other games, by the frame of the level-end promotion tile.
+    LinkTable newpromarr = numberedLinks(store + "details?id=tarvo.game", 17);
+    std::string makerPage = "https://www." + domain + "/";
+    std::string socialNetworkPage = "https://social." + domain + "/tarvo";
+    std::string photoSitePage = "https://photos." + domain + "/tarvo";
+    std::string microblogPage = "https://posts." + domain + "/tarvo";
+    std::string messengerPage = "https://chat." + domain + "/tarvo";
+    std::string supportMail = "support@" + domain;
+    std::vector<std::string> copyMails = {"games@" + domain, "quality@" + domain, "studio@" + domain};
+
+    // Level packages
+
+    /// The levels up to this number are part of the application.
+    int offcount = 1;
+    /// The content server's folder, and the one that is asked when that refuses a package.
+    std::string srcUrl = server + "android_assets1/";
+    std::string new_srcUrl = server + "brindlemark/androidassets/";
+
+    // The economy
+
+    std::string dateUrl = server + "GetDate1.php";
+    /// By level.
+    LinkTable arrWalkthroughUrl = numberedLinks("https://video." + domain + "/walkthrough/", 50);
+    /// By level, then by puzzle. An empty link means that the puzzle has no solution video.
+    std::vector<LinkTable> arrskipvideoUrl = puzzleLinks("https://video." + domain + "/solution/");
+
+    // Online services
+
+    /// Answers whenever the network is up.
+    std::string reachabilityUrl = server + "ping";
+    std::string advertAccount = "brindlemark-adverts";
+    std::string appID = advertAccount + "~1000000000";
+    std::string RewaredInterstitialAd = advertAccount + "/1000000001";
+    std::string Rewaredvideoads = advertAccount + "/1000000002";
+    std::string Rewaredvideoads1 = advertAccount + "/1000000003";
+    std::string leaderboardId = "completed-levels";
+};
+
+}  // namespace brindlemark

@@ -1,0 +1,24 @@
+#include "shell/ShellTimeline.h"
+
+#include "platform/Platform.h"
+#include "platform/display/Stage.h"
+#include "shell/Symbols.h"
+
+namespace brindlemark {
+
+void ShellTimeline::build() {
+    root_ = use_.symbols.getClass("shell");
+    use_.platform.stage.root().addChild(root_);
+}
+
+void ShellTimeline::onEnter(ShellState state, std::function<void()> work) {
+    entryWork_[state] = std::move(work);
+}
+
+void ShellTimeline::goTo(ShellState state) {
+    if (std::exchange(state_, state) == state) return;
+    root_->gotoAndStop(static_cast<int>(state));
+    if (const auto work = entryWork_.find(state); work != entryWork_.end()) work->second();
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,47 @@
+#include "shell/saved/SavedGame.h"
+
+#include "economy/Wallet.h"
+#include "platform/Platform.h"
+#include "platform/display/Stage.h"
+#include "shell/ShellTimeline.h"
+#include "shell/saved/LevelRecords.h"
+#include "shell/saved/SavedState.h"
+
+namespace brindlemark {
+
+void SavedGame::load() {
+    SavedState& saved = use_.saved;
+    saved.record.read();
+    retriveDatas1();
+    use_.levelRecords.readFiles();
+    saved.save(saved.SessionNumber, saved.SessionNumber + 1);
+}
+
+void SavedGame::adopt(const Map& record) {
+    use_.saved.record.sharedobj3 = record;
+    retriveDatas1();
+}
+
+void SavedGame::retriveDatas1() {
+    SavedState& saved = use_.saved;
+    if (!saved.totalCoins.isStored()) return;
+
+    const bool starting =
+        use_.timeline.state() > ShellState::Declaration && use_.timeline.state() < ShellState::Title;
+    saved.record.restoreFields(starting ? MainRecord::Preferences::Keep : MainRecord::Preferences::Restore);
+    use_.platform.stage.setLanguage(languageNumber(saved.Language.get()).value_or(kEnglish));
+    if (!saved.ArrayChecked1) openStartedLevels();
+    use_.wallet.updateCoins();
+}
+
+// Earlier versions kept no `NLevelOpenedArr`.
+void SavedGame::openStartedLevels() {
+    SavedState& saved = use_.saved;
+    for (int level = 1; level <= totalLevels; ++level) {
+        if (saved.PlayingLevel.contains(level)) saved.NLevelOpenedArr.append(level);
+    }
+    saved.NLevelOpenedArr.put();
+    saved.ArrayChecked1.set(true);
+}
+
+}  // namespace brindlemark
