@@ -1,0 +1,132 @@
+#include "platform/desktop/paint/Sprite.h"
+
+#include <array>
+
+#include "platform/desktop/paint/PictureDecoder.h"
+#include "platform/desktop/paint/Plates.h"
+#include "platform/desktop/paint/Texts.h"
+
+namespace brindlemark {
+namespace {
+
+// An element that grows or shrinks is drawn from a few sizes of sprite, and not from a new one each frame.
+constexpr std::array kScaleSteps{0.125f, 0.25f, 0.5f, 1.0f, 1.5f, 3.0f};
+constexpr float kMostMagnified = 1.12f;
+/// Larger art is only ever stretched: a finer sprite would take too long to make.
+constexpr float kLargestRefinedArea = 320 * 320;
+constexpr int kLongestSide = 8192;
+constexpr float kHaloReach = 1.5f;
+constexpr float kNegligible = 1e-4f;
+
+Rect grown(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.w + 2 * margin, rect.h + 2 * margin};
+}
+
+Rect paintedBy(const Art& art) {
+    if (const auto* picture = std::get_if<PictureArt>(&art)) {
+        return Matrix{.a = picture->stretchX, .d = picture->stretchY}.apply(picture->picture->painted);
+    }
+    if (const auto* plate = std::get_if<PlateArt>(&art)) {
+        return boundsOf(art).empty() ? Rect{} : grown(boundsOf(art), overhangOf(*plate));
+    }
+    const auto* text = std::get_if<TextArt>(&art);
+    return text && text->style.size > 0 ? grown(boundsOf(art), overhangOf(text->style)) : Rect{};
+}
+
+float stepFor(float scale, const Rect& painted) {
+    const float largest = painted.w * painted.h > kLargestRefinedArea ? 1 : kScaleSteps.back();
+    return *std::ranges::find_if(kScaleSteps,
+                                 [&](float step) { return step == largest || scale <= step * kMostMagnified; });
+}
+
+/// Puts a bitmap that keeps its size onto whole pixels, where it stays sharp and is merely copied.
+Matrix snapped(Matrix matrix) {
+    if (std::abs(matrix.b) > kNegligible || std::abs(matrix.c) > kNegligible) return matrix;
+    matrix.b = matrix.c = 0;
+    if (std::abs(std::abs(matrix.a) - 1) > kNegligible || std::abs(std::abs(matrix.d) - 1) > kNegligible) return matrix;
+    return {std::round(matrix.a), 0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5f), std::floor(matrix.ty + 0.5f)};
+}
+
+bool isOpaque(const Art& art) {
+    if (const auto* plate = std::get_if<PlateArt>(&art)) return isPlain(*plate) && plate->fill.front().a == 255;
+    const auto* picture = std::get_if<PictureArt>(&art);
+    return picture && picture->tint.a == 255 && isOpaque(*picture->picture);
+}
+
+class KeyWriter {
+public:
+    std::string key;
+
+    template <class... Values>
+    void add(const Values&... values) {
+        (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    }
+    void addColors(const std::vector<Color>& colors) {
+        add(colors.size());
+        for (const Color& color : colors) add(color);
+    }
+
+    void operator()(const PictureArt& art) { add(art.picture.get(), art.stretchX, art.stretchY, art.tint); }
+    void operator()(const PlateArt& art) {
+        add(art.w, art.h, art.radius, art.strokeWidth, art.blur);
+        addColors(art.fill);
+        addColors(art.stroke);
+    }
+    void operator()(const TextArt& art) {
+        const TextStyle& style = art.style;
+        add(style.w, style.h, style.size, style.color, style.bold, style.align, style.valign,
+            style.outline.has_value(), style.outline.value_or(Color{}));
+    }
+    void operator()(const auto&) {}
+};
+
+}  // namespace
+
+PixelRect Sprite::box() const {
+    const Rect painted = Matrix{.a = scale().x, .d = scale().y}.apply(paintedBy(*art));
+    if (painted.empty()) return {};
+    PixelRect box = PixelRect::nearest(painted);
+    box.right = box.left + std::clamp(box.width(), 1, kLongestSide);
+    box.bottom = box.top + std::clamp(box.height(), 1, kLongestSide);
+    if (!glow) return box;
+    const auto margin = [this](float pixelsPerUnit) {
+        return static_cast<int>(std::ceil(std::max(glow->blur, 0.0f) * kHaloReach * pixelsPerUnit));
+    };
+    return box.grown(margin(scale().x), margin(scale().y));
+}
+
+std::string Sprite::key() const {
+    KeyWriter writer;
+    const Glow halo = glow.value_or(Glow{});
+    writer.add(art->index(), scale(), language, glow.has_value(), halo.color, halo.blur);
+    std::visit(writer, *art);
+    return writer.key + text;
+}
+
+Placement Projection::place(const DrawCommand& command) const {
+    const Matrix stretch{.a = static_cast<float>(screen.width()) / kStageRect.w,
+                         .d = static_cast<float>(screen.height()) / kStageRect.h};
+    const Matrix& own = command.transform;
+    const Rect painted = paintedBy(*command.art);
+    if (painted.empty()) return {};
+
+    Sprite sprite{command.art, command.text, command.language, command.glow, {stretch.a, stretch.d}};
+    const auto* plate = std::get_if<PlateArt>(command.art.get());
+    if (plate && isPlain(*plate) && isUpright(own) && !command.glow) {
+        sprite.fullScale = {1 / plate->w, 1 / plate->h};  // a single pixel
+    } else {
+        sprite.step = {stepFor(std::hypot(own.a, own.b), painted), stepFor(std::hypot(own.c, own.d), painted)};
+    }
+    if (sprite.picture()) sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
+
+    const PixelRect box = sprite.box();
+    const Matrix matrix = snapped(stretch * own * Matrix{.a = 1 / sprite.scale().x, .d = 1 / sprite.scale().y} *
+                                  Matrix{.tx = static_cast<float>(box.left), .ty = static_cast<float>(box.top)});
+    const Rect covered = matrix.apply(Rect{0, 0, static_cast<float>(box.width()), static_cast<float>(box.height())});
+    const PixelRect bounds = isUpright(matrix) ? PixelRect::nearest(covered) : PixelRect::around(covered).grown(1, 1);
+    const PixelRect clip = PixelRect::nearest(stretch.apply(command.clip)).intersected(screen);
+    const bool opaque = isUpright(matrix) && command.alpha >= 1 && !command.glow && isOpaque(*command.art);
+    return {std::move(sprite), matrix, bounds.intersected(clip), opaque};
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,28 @@
+// Sets text in its box with Pango: it wraps between words, then shrinks, to fit.
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/paint/Bitmap.h"
+#include "platform/desktop/paint/PixelRect.h"
+
+namespace brindlemark {
+
+struct TextFit {
+    float size = 0;  ///< after shrinking
+    int lines = 0;
+    /// False when, even at the smallest size, it overflows its box or has a word broken.
+    bool fits = false;
+    int missingGlyphs = 0;
+    bool rightToLeft = false;
+};
+
+/// How `text` comes out in its box, whatever the size of the window.
+TextFit fitText(const TextStyle& style, const std::string& text, int language);
+
+/// How far accents, tails and the outline may reach beyond the box.
+float overhangOf(const TextStyle& style);
+/// The part `box` of the text, at so many pixels to the unit.
+Bitmap drawText(const TextStyle& style, const std::string& text, int language, Point scale, const PixelRect& box);
+
+}  // namespace brindlemark

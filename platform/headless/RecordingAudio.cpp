@@ -1,0 +1,26 @@
+#include "platform/headless/RecordingAudio.h"
+
+#include <algorithm>
+
+namespace brindlemark {
+
+int RecordingAudio::timesPlayed(std::string_view name) const {
+    return static_cast<int>(std::ranges::count(played, name));
+}
+
+Channel RecordingAudio::play(SoundPtr sound, Repeat repeat, float) {
+    if (!sound) return {};
+    const Channel channel{++lastChannel_};
+    played.push_back(sound->name);
+    if (repeat == Repeat::Forever) {
+        loop_ = sound->name;
+        loopChannel_ = channel;
+    }
+    return channel;
+}
+
+void RecordingAudio::stop(Channel channel) {
+    if (channel == loopChannel_) loop_.clear();
+}
+
+}  // namespace brindlemark
