@@ -31,7 +31,9 @@ void DeviceDialogs::open(const Owner& owner, std::string symbol, std::function<v
         if (!std::exchange(loaded_, true)) symbols_.add(std::move(package));
         show();
     };
-    const auto complain = [symbol](const std::string& reason) { throw MissingError("dialog", symbol, reason); };
+    const auto complain = [symbol](const std::string& reason) {
+        throw MissingError("dialog", symbol, reason);
+    };
     packages_.load(owner, {.name = kPackageName, .onComplete = keep, .onFailure = complain});
 }
 

@@ -35,7 +35,8 @@ bool launchUrl(const std::string& url) {
     std::string program = "xdg-open", address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return false;
     openers.push_back(opener);
     return true;
 }

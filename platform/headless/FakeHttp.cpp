@@ -25,8 +25,8 @@ void FakeHttp::serveFolder(const std::string& prefix, std::string folder) {
 }
 
 int FakeHttp::timesAsked(std::string_view part) const {
-    return static_cast<int>(
-        std::ranges::count_if(requests, [part](const Sent& sent) { return sent.url.find(part) != part.npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        requests, [part](const Sent& sent) { return sent.url.find(part) != part.npos; }));
 }
 
 void FakeHttp::send(const Owner& owner, HttpRequest request) {
@@ -35,7 +35,8 @@ void FakeHttp::send(const Owner& owner, HttpRequest request) {
     const std::size_t size = answer.body.size();
 
     if (answer.status / 100 != 2 || size > request.maxBytes) {
-        if (request.onFailure) loop_.after(owner, answer.delay, std::bind_front(request.onFailure, answer.status));
+        if (request.onFailure)
+            loop_.after(owner, answer.delay, std::bind_front(request.onFailure, answer.status));
         return;
     }
     if (request.onProgress && size > 0) {

@@ -23,15 +23,21 @@ Interface& either(Interface* given, Interface& otherwise) {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : loop_(options.onError ? options.onError : [this](const std::string& error) { errors_.push_back(error); }),
-      applicationFiles_(std::make_unique<FolderStorage>(options.packageFolder.empty() ? applicationFolder()
-                                                                                      : options.packageFolder)),
+    : loop_(options.onError ? options.onError
+                            : [this](const std::string& error) { errors_.push_back(error); }),
+      applicationFiles_(std::make_unique<FolderStorage>(
+          options.packageFolder.empty() ? applicationFolder() : options.packageFolder)),
       realHttp_(options.realHttp ? std::make_unique<CurlHttp>(loop_) : nullptr),
       packages_(loop_, *applicationFiles_, either<Storage>(options.storage, ownStorage_),
                 either<Http>(realHttp_.get(), fakeHttp_),
                 options.publicKey.empty() ? kPackagePublicKey : options.publicKey),
-      platform_{loop_,     stages_.game(), audio_, either<Storage>(options.storage, ownStorage_),
-                either<Http>(realHttp_.get(), fakeHttp_), packages_, device_} {}
+      platform_{loop_,
+                stages_.game(),
+                audio_,
+                either<Storage>(options.storage, ownStorage_),
+                either<Http>(realHttp_.get(), fakeHttp_),
+                packages_,
+                device_} {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 

@@ -34,7 +34,8 @@ public:
     void drag(const Clip& clip, const Clip& target, Caller caller = Caller::current());
 
     /// Fails the test when `condition` does not come to hold within `limit`.
-    void waitUntil(const std::function<bool()>& condition, Time limit = 60s, Caller caller = Caller::current());
+    void waitUntil(const std::function<bool()>& condition, Time limit = 60s,
+                   Caller caller = Caller::current());
 
 private:
     std::optional<Point> requireTapPoint(const Clip& clip, Caller caller);

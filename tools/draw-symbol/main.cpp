@@ -53,8 +53,10 @@ private:
         if (step.starts_with("--")) return carryOutOption(step);
         if (step.ends_with(kPackageExtension)) return open(step);
         if (step.ends_with(".png")) return save(step);
-        if (step.starts_with('+') || step.starts_with('-')) return clip(step.substr(1)).setVisible(step[0] == '+');
-        if (equals != step.npos) return clip(step.substr(0, equals)).gotoAndStop(frame(step.substr(equals + 1)));
+        if (step.starts_with('+') || step.starts_with('-'))
+            return clip(step.substr(1)).setVisible(step[0] == '+');
+        if (equals != step.npos)
+            return clip(step.substr(0, equals)).gotoAndStop(frame(step.substr(equals + 1)));
         symbol_ = platform_.stage().root().addChild(create(step)).shared();
     }
 
@@ -97,7 +99,8 @@ private:
     ClipPtr create(const std::string& step) {
         const auto at = step.find('@');
         const auto layout = package().symbols.find(step.substr(0, at));
-        if (layout == package().symbols.end()) throw MissingError("symbol", step.substr(0, at), package().name);
+        if (layout == package().symbols.end())
+            throw MissingError("symbol", step.substr(0, at), package().name);
         const ClipPtr created = Clip::create(platform_.stage(), layout->second);
         if (Point place; at != step.npos && std::sscanf(&step[at], "@%f,%f", &place.x, &place.y) == 2) {
             created->setPosition(place);

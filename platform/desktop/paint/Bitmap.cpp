@@ -5,7 +5,7 @@
 namespace brindlemark {
 namespace {
 
-constexpr int kBlurPasses = 3;  // three box blurs are as good as a Gaussian
+constexpr int kBlurPasses = 3;    // three box blurs are as good as a Gaussian
 constexpr int kHaloStrength = 2;  // a blur leaves the shape's edge at half
 
 using Plane = std::vector<std::uint8_t>;

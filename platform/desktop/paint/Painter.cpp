@@ -24,7 +24,8 @@ void addDamage(Damage& damage, PixelRect area) {
 Damage Painter::paint(DrawList list, PaintTarget& target) {
     fitTo(target);
     Damage damage = replaceItems(std::move(list));
-    if (std::exchange(pictureLost_, false) || (target.isAccelerated() && !damage.empty())) damage = {projection_.screen};
+    if (std::exchange(pictureLost_, false) || (target.isAccelerated() && !damage.empty()))
+        damage = {projection_.screen};
     for (const PixelRect& area : damage) repaint(area, target);
     sprites_.trim();
     return damage;
@@ -59,7 +60,8 @@ Damage Painter::replaceItems(DrawList list) {
     };
 
     for (DrawCommand& command : list) {
-        const auto same = std::find_if(next, old.end(), [&](const Item& item) { return item.command == command; });
+        const auto same =
+            std::find_if(next, old.end(), [&](const Item& item) { return item.command == command; });
         if (same == old.end()) {
             Placement placement = projection_.place(command);
             addDamage(damage, placement.bounds);

@@ -35,7 +35,8 @@ PictureDecoder::PictureDecoder(std::shared_ptr<const Picture> picture, int width
     config.options.scaled_height = height;
     config.output.colorspace = kBitmapOrder;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap_.row(0)), bitmap_.stride(), bitmap_.bytes()};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap_.row(0)), bitmap_.stride(),
+                            bitmap_.bytes()};
     codec_->decoder.reset(WebPIDecode(nullptr, 0, &config));
     done_ = !codec_->decoder;
 }
@@ -56,7 +57,8 @@ Bitmap PictureDecoder::finish() {
 void PictureDecoder::feed(std::size_t bytes) {
     const Bytes& webp = picture_->webp;
     fed_ = std::min(fed_ + bytes, webp.size());
-    done_ = WebPIUpdate(codec_->decoder.get(), webp.data(), fed_) != VP8_STATUS_SUSPENDED || fed_ == webp.size();
+    done_ =
+        WebPIUpdate(codec_->decoder.get(), webp.data(), fed_) != VP8_STATUS_SUSPENDED || fed_ == webp.size();
 }
 
 }  // namespace brindlemark

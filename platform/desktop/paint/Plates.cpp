@@ -57,7 +57,8 @@ public:
         const float beyondX = std::abs(x - plate_.w / 2) - (plate_.w / 2 - radius_);
         const bool inCorner = beyondX > 0 && beyondY_ > 0;
         const float distance =
-            (inCorner ? std::sqrt(beyondX * beyondX + beyondY_ * beyondY_) : std::max(beyondX, beyondY_)) - radius_;
+            (inCorner ? std::sqrt(beyondX * beyondX + beyondY_ * beyondY_) : std::max(beyondX, beyondY_)) -
+            radius_;
         const float onStroke = coverage(distance - halfStroke_) - coverage(distance + halfStroke_);
         return (stroke_ * std::max(onStroke, 0.0f)).over(fill_ * coverage(distance)).pixel();
     }
@@ -94,7 +95,9 @@ Bitmap drawPlate(const PlateArt& plate, Point scale, const PixelRect& box) {
     }
 
     PlateShader shader(plate, scale);
-    const auto column = [&](float x) { return std::clamp(static_cast<int>(x * scale.x) - box.left, 0, box.width()); };
+    const auto column = [&](float x) {
+        return std::clamp(static_cast<int>(x * scale.x) - box.left, 0, box.width());
+    };
     const int evenFrom = std::min(column(shader.sideWidth()) + 1, box.width());
     const int evenTo = std::max(column(plate.w - shader.sideWidth()), evenFrom);
     const auto middleOf = [](int pixel) { return static_cast<float>(pixel) + 0.5f; };

@@ -7,15 +7,17 @@
 namespace brindlemark {
 namespace {
 
-using Image = std::unique_ptr<pixman_image_t, decltype([](pixman_image_t* image) { pixman_image_unref(image); })>;
+using Image =
+    std::unique_ptr<pixman_image_t, decltype([](pixman_image_t* image) { pixman_image_unref(image); })>;
 
 constexpr std::uint32_t kBlack = 0xff000000;
 /// What pixman's fixed-point numbers can hold.
 constexpr float kLargestFixed = 32000;
 
 Image sourceImage(const Bitmap& bitmap, bool upright) {
-    Image image(pixman_image_create_bits(bitmap.opaque && upright ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width,
-                                         bitmap.height, const_cast<std::uint32_t*>(bitmap.row(0)), bitmap.stride()));
+    Image image(pixman_image_create_bits(bitmap.opaque && upright ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                         bitmap.width, bitmap.height,
+                                         const_cast<std::uint32_t*>(bitmap.row(0)), bitmap.stride()));
     // An upright bitmap fills whole pixels up to its edge; a turned one fades out there, which smooths it.
     pixman_image_set_repeat(image.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     return image;
@@ -24,7 +26,8 @@ Image sourceImage(const Bitmap& bitmap, bool upright) {
 /// False for a transform so extreme that it would show nothing.
 bool setSampling(pixman_image_t* image, const Matrix& toBitmap) {
     const auto& [a, b, c, d, tx, ty] = toBitmap;
-    if (!(std::ranges::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d), std::abs(tx), std::abs(ty)}) < kLargestFixed)) {
+    if (!(std::ranges::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d), std::abs(tx), std::abs(ty)}) <
+          kLargestFixed)) {
         return false;
     }
     const auto fixed = [](float value) { return pixman_double_to_fixed(double{value}); };
@@ -48,7 +51,8 @@ Image veil(float alpha) {
 
 void SoftwareTarget::clear(const PixelRect& area) {
     const int rowLength = stride_ / static_cast<int>(sizeof *pixels_);
-    for (int y = area.top; y < area.bottom; ++y) std::fill_n(pixels_ + y * rowLength + area.left, area.width(), kBlack);
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(pixels_ + y * rowLength + area.left, area.width(), kBlack);
 }
 
 void SoftwareTarget::draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& blit) {
@@ -69,8 +73,9 @@ void SoftwareTarget::blend(const Bitmap& bitmap, const Blit& blit) {
         return;
     }
     const Image target(pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, pixels_, stride_));
-    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veil(blit.alpha).get(), target.get(), sourceX, sourceY, 0, 0,
-                             blit.area.left, blit.area.top, blit.area.width(), blit.area.height());
+    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veil(blit.alpha).get(), target.get(), sourceX,
+                             sourceY, 0, 0, blit.area.left, blit.area.top, blit.area.width(),
+                             blit.area.height());
 }
 
 Bitmap resized(const Bitmap& bitmap, int width, int height) {

@@ -35,20 +35,23 @@ Rect paintedBy(const Art& art) {
 
 float stepFor(float scale, const Rect& painted) {
     const float largest = painted.w * painted.h > kLargestRefinedArea ? 1 : kScaleSteps.back();
-    return *std::ranges::find_if(kScaleSteps,
-                                 [&](float step) { return step == largest || scale <= step * kMostMagnified; });
+    return *std::ranges::find_if(
+        kScaleSteps, [&](float step) { return step == largest || scale <= step * kMostMagnified; });
 }
 
 /// Puts a bitmap that keeps its size onto whole pixels, where it stays sharp and is merely copied.
 Matrix snapped(Matrix matrix) {
     if (std::abs(matrix.b) > kNegligible || std::abs(matrix.c) > kNegligible) return matrix;
     matrix.b = matrix.c = 0;
-    if (std::abs(std::abs(matrix.a) - 1) > kNegligible || std::abs(std::abs(matrix.d) - 1) > kNegligible) return matrix;
-    return {std::round(matrix.a), 0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5f), std::floor(matrix.ty + 0.5f)};
+    if (std::abs(std::abs(matrix.a) - 1) > kNegligible || std::abs(std::abs(matrix.d) - 1) > kNegligible)
+        return matrix;
+    return {std::round(matrix.a),        0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5f),
+            std::floor(matrix.ty + 0.5f)};
 }
 
 bool isOpaque(const Art& art) {
-    if (const auto* plate = std::get_if<PlateArt>(&art)) return isPlain(*plate) && plate->fill.front().a == 255;
+    if (const auto* plate = std::get_if<PlateArt>(&art))
+        return isPlain(*plate) && plate->fill.front().a == 255;
     const auto* picture = std::get_if<PictureArt>(&art);
     return picture && picture->tint.a == 255 && isOpaque(*picture->picture);
 }
@@ -115,15 +118,20 @@ Placement Projection::place(const DrawCommand& command) const {
     if (plate && isPlain(*plate) && isUpright(own) && !command.glow) {
         sprite.fullScale = {1 / plate->w, 1 / plate->h};  // a single pixel
     } else {
-        sprite.step = {stepFor(std::hypot(own.a, own.b), painted), stepFor(std::hypot(own.c, own.d), painted)};
+        sprite.step = {stepFor(std::hypot(own.a, own.b), painted),
+                       stepFor(std::hypot(own.c, own.d), painted)};
     }
-    if (sprite.picture()) sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
+    if (sprite.picture())
+        sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
 
     const PixelRect box = sprite.box();
-    const Matrix matrix = snapped(stretch * own * Matrix{.a = 1 / sprite.scale().x, .d = 1 / sprite.scale().y} *
-                                  Matrix{.tx = static_cast<float>(box.left), .ty = static_cast<float>(box.top)});
-    const Rect covered = matrix.apply(Rect{0, 0, static_cast<float>(box.width()), static_cast<float>(box.height())});
-    const PixelRect bounds = isUpright(matrix) ? PixelRect::nearest(covered) : PixelRect::around(covered).grown(1, 1);
+    const Matrix matrix =
+        snapped(stretch * own * Matrix{.a = 1 / sprite.scale().x, .d = 1 / sprite.scale().y} *
+                Matrix{.tx = static_cast<float>(box.left), .ty = static_cast<float>(box.top)});
+    const Rect covered =
+        matrix.apply(Rect{0, 0, static_cast<float>(box.width()), static_cast<float>(box.height())});
+    const PixelRect bounds =
+        isUpright(matrix) ? PixelRect::nearest(covered) : PixelRect::around(covered).grown(1, 1);
     const PixelRect clip = PixelRect::nearest(stretch.apply(command.clip)).intersected(screen);
     const bool opaque = isUpright(matrix) && command.alpha >= 1 && !command.glow && isOpaque(*command.art);
     return {std::move(sprite), matrix, bounds.intersected(clip), opaque};

@@ -90,7 +90,8 @@ Bitmap SpriteCache::make(const Sprite& sprite) {
         return haloOf(*get(shape), sprite.glow->color, inner.left - box.left, inner.top - box.top);
     }
     if (sprite.picture()) return makePicture(sprite);
-    if (const auto* plate = std::get_if<PlateArt>(sprite.art.get())) return drawPlate(*plate, sprite.scale(), box);
+    if (const auto* plate = std::get_if<PlateArt>(sprite.art.get()))
+        return drawPlate(*plate, sprite.scale(), box);
     return drawText(std::get<TextArt>(*sprite.art).style, sprite.text, sprite.language, sprite.scale(), box);
 }
 

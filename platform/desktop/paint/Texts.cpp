@@ -60,12 +60,14 @@ void keepWordsWhole(PangoAttrList* attributes, std::string_view text) {
 
 class TextBlock {
 public:
-    TextBlock(const TextStyle& style, const std::string& text, int language) : style_(style), size_(style.size) {
+    TextBlock(const TextStyle& style, const std::string& text, int language)
+        : style_(style), size_(style.size) {
         const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), &g_free);
         const auto has = [&](GUnicodeScript script) { return hasScript(valid.get(), script); };
         // Not by the language: an untranslated text or a bare number reads from the left in any.
         rightToLeft_ = has(G_UNICODE_SCRIPT_ARABIC);
-        if (rightToLeft_ || has(G_UNICODE_SCRIPT_DEVANAGARI) || has(G_UNICODE_SCRIPT_THAI)) pitch_ = kTallLinePitch;
+        if (rightToLeft_ || has(G_UNICODE_SCRIPT_DEVANAGARI) || has(G_UNICODE_SCRIPT_THAI))
+            pitch_ = kTallLinePitch;
         shape(valid.get(), languageInfo(language).tag);
         shrinkToFit();
     }
@@ -101,7 +103,8 @@ private:
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_family_new(familiesFor(tag).c_str()));
         pango_attr_list_insert(attributes, pango_attr_size_new_absolute(kShapingSize));
-        pango_attr_list_insert(attributes, pango_attr_weight_new(style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
+        pango_attr_list_insert(attributes,
+                               pango_attr_weight_new(style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
         if (hasScript(text, G_UNICODE_SCRIPT_HANGUL)) keepWordsWhole(attributes, text);
         pango_layout_set_attributes(layout_, attributes);
         pango_attr_list_unref(attributes);
@@ -185,10 +188,12 @@ float overhangOf(const TextStyle& style) {
     return style.size / 2;
 }
 
-Bitmap drawText(const TextStyle& style, const std::string& text, int language, Point scale, const PixelRect& box) {
+Bitmap drawText(const TextStyle& style, const std::string& text, int language, Point scale,
+                const PixelRect& box) {
     Bitmap bitmap(box.width(), box.height());
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.row(0)), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.stride());
+        reinterpret_cast<unsigned char*>(bitmap.row(0)), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+        bitmap.stride());
     cairo_t* cairo = cairo_create(surface);
     cairo_translate(cairo, -box.left, -box.top);
     cairo_scale(cairo, scale.x, scale.y);

@@ -23,6 +23,7 @@ TextFit fitText(const TextStyle& style, const std::string& text, int language);
 /// How far accents, tails and the outline may reach beyond the box.
 float overhangOf(const TextStyle& style);
 /// The part `box` of the text, at so many pixels to the unit.
-Bitmap drawText(const TextStyle& style, const std::string& text, int language, Point scale, const PixelRect& box);
+Bitmap drawText(const TextStyle& style, const std::string& text, int language, Point scale,
+                const PixelRect& box);
 
 }  // namespace brindlemark
