@@ -84,9 +84,10 @@ private:
 
     // Seven bits to a byte, highest first, except that a fourth byte carries eight.
     void writeU29(std::size_t number) {
-        const int lastBits = number >> 21 ? 8 : 7;
+        const bool fourBytes = number >= 1 << 21;
+        const int lastBits = fourBytes ? 8 : 7;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-            if (number >> shift) writeByte(number >> shift | 0x80);
+            if (fourBytes || number >> shift) writeByte(number >> shift | 0x80);
         }
         writeByte(number & ((1U << lastBits) - 1));
     }

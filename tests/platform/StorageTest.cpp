@@ -1,0 +1,70 @@
+// The folder on disk and its stand-in in memory keep the same contract.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/desktop/FolderStorage.h"
+#include "platform/headless/MemoryStorage.h"
+#include "tests/support/Folders.h"
+
+namespace brindlemark {
+namespace {
+
+void expectStorageContract(Storage& storage) {
+    EXPECT_FALSE(storage.read("save.conf"));
+    EXPECT_TRUE(storage.write("save.conf", {}));
+    EXPECT_EQ(storage.read("save.conf"), Bytes());
+    EXPECT_FALSE(storage.readObject("save.conf"));
+
+    const Value record = Map{{"tcoin", 40}};
+    EXPECT_TRUE(storage.writeObject("save.conf", record));
+    EXPECT_EQ(storage.readObject("save.conf"), std::optional(record));
+
+    for (const char* name : {"", "..", "../escaped", "./save.conf"}) {
+        EXPECT_FALSE(storage.write(name, {}) || storage.exists(name) || storage.remove(name)) << name;
+    }
+    EXPECT_TRUE(storage.remove("save.conf"));
+    EXPECT_FALSE(storage.exists("save.conf"));
+}
+
+TEST(Storage, InMemory) {
+    MemoryStorage storage;
+    expectStorageContract(storage);
+}
+
+TEST(Storage, InAFolderThatDoesNotExistYet) {
+    const TemporaryFolder home;
+    FolderStorage storage(home.path() + "/data/brindlemark/");
+    expectStorageContract(storage);
+}
+
+TEST(Storage, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
+    const TemporaryFolder folder;
+    FolderStorage storage(folder.path());
+    ASSERT_TRUE(storage.write("save.conf", toBytes("old")));
+
+    // A limit on the size of files plays the full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = storage.write("save.conf", Bytes(1000));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(storage.read("save.conf"), toBytes("old"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Storage, AnOversizedFileIsNotRead) {
+    const TemporaryFolder folder;
+    std::filesystem::resize_file(folder.write("huge.pkg", ""), Storage::kMaxFileSize + 1);
+    EXPECT_FALSE(FolderStorage(folder.path()).read("huge.pkg"));
+}
+
+}  // namespace
+}  // namespace brindlemark
