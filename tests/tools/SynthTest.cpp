@@ -53,11 +53,12 @@ float bendAt(const Samples& loop, std::size_t i) {
 }
 
 void expectSeamless(const Samples& loop) {
+    constexpr float kCodecNoise = 0.001F;  // -60 dB: the two ends are compressed without knowing each other.
     float sharpestNearby = 0;
     for (std::size_t i = 2; i < kSampleRate / 10; ++i) {
         sharpestNearby = std::max({sharpestNearby, bendAt(loop, i), bendAt(loop, loop.size() - 1 - i)});
     }
-    EXPECT_LE(std::max(bendAt(loop, 0), bendAt(loop, loop.size() - 1)), sharpestNearby);
+    EXPECT_LE(std::max(bendAt(loop, 0), bendAt(loop, loop.size() - 1)), sharpestNearby + kCodecNoise);
 }
 
 TEST(Sounds, AreAudibleUnclippedDistinctAndFreeOfClicks) {

@@ -4,16 +4,7 @@
 #include "tools/packer/AssetCache.h"
 #include "tools/packer/Files.h"
 #include "tools/packer/PackError.h"
-#if __has_include("tools/synth/Synth.h")
 #include "tools/synth/Synth.h"
-#else
-static std::string soundName(const std::string& recipe) {
-    throw brindlemark::PackError({recipe}, "no synthesiser");
-}
-static brindlemark::Bytes renderSound(const std::string&) {
-    return {};
-}
-#endif
 
 namespace brindlemark {
 

@@ -14,7 +14,7 @@ namespace {
 
 // Effects sit above the music.
 constexpr double kEffectLoudness = -13;
-constexpr double kMusicLoudness = -20;
+constexpr double kMusicLoudness = -21;
 
 // The words of a line, up to its comment. Quotation marks keep blanks within a word.
 std::vector<std::string> wordsOf(const std::string& line) {

@@ -8,7 +8,7 @@
 namespace brindlemark::synth {
 namespace {
 
-constexpr float kQuality = 0.5F;
+constexpr float kQuality = 0.8F;  // Less leaves a measurable step where the ends of a loop meet.
 constexpr int kStreamNumber = 1;  // Usually random; fixed so that builds are repeatable.
 constexpr std::size_t kChunk = 4096;
 
