@@ -24,6 +24,11 @@ option(BRINDLEMARK_SANITIZE "Build with the address and undefined-behaviour sani
 if(BRINDLEMARK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+
+    add_library(leak_suppressions INTERFACE)
+    target_sources(leak_suppressions INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
+    link_libraries(leak_suppressions)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -1,0 +1,10 @@
+// Part of every program of the sanitizer build: leaks in system libraries that are not ours to mend.
+
+// Fontconfig keeps its patterns for the whole run, by offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
