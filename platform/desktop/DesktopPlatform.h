@@ -1,0 +1,80 @@
+// The platform in a window, and the main loop: it sleeps until a timer, an event or a socket wakes it, does what
+// is due, and draws what changed.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DeviceDialogs.h"
+#include "platform/desktop/FolderStorage.h"
+#include "platform/desktop/GameWindow.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/StageStack.h"
+#include "platform/desktop/WindowEvents.h"
+#include "platform/package/PackageLoader.h"
+
+namespace brindlemark {
+
+struct DesktopOptions {
+    std::string title;
+    std::string publicKey;
+    /// Without it, `brindlemark` in the user's data folder.
+    std::string storageFolder;
+};
+
+struct FrameReport {
+    Time work;  ///< from waking until the picture was shown
+    std::size_t pixels;
+};
+
+class DesktopPlatform {
+public:
+    explicit DesktopPlatform(const DesktopOptions& options);
+
+    Platform& platform() { return platform_; }
+    StageStack& stages() { return stages_; }
+    DeviceDialogs& dialogs() { return dialogs_; }
+
+    /// Runs until the device is told to exit, and returns the exit code.
+    int run();
+
+    /// For measuring: `observer` hears of each picture as soon as it is shown.
+    void observeFrames(std::function<void(const FrameReport&)> observer) { observer_ = std::move(observer); }
+    /// For measuring: the event takes the same way as the mouse's.
+    void inject(PointerAction action, Point onStage) { events_.inject(action, onStage); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void prepare();
+    void turn();
+    void runTimers();
+    bool draw(Clock::time_point woke);
+    void loadAhead();
+    Time timeToSleep();
+    void sleep(Time time);
+
+    EventLoop loop_;
+    GameWindow window_;
+    MixerAudio audio_;
+    FolderStorage applicationFiles_, storage_;
+    CurlHttp http_{loop_};
+    PackageLoader packages_;
+    StageStack stages_{loop_};
+    DeviceDialogs dialogs_{stages_, packages_};
+    DesktopDevice device_{loop_, window_, dialogs_};
+    WindowEvents events_{window_, stages_, device_};
+    Platform platform_;
+    Owner errands_;
+    std::function<void(const FrameReport&)> observer_;
+
+    Clock::time_point origin_;  ///< when the loop's clock was at zero, but for the stalls that it has slipped
+    Clock::time_point lastShown_, lastForecast_;
+    std::optional<Clock::time_point> drawAt_, forecastAt_;
+};
+
+}  // namespace brindlemark

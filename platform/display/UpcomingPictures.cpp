@@ -1,0 +1,51 @@
+#include "platform/display/UpcomingPictures.h"
+
+#include <unordered_set>
+
+#include "platform/display/Clip.h"
+
+namespace brindlemark {
+namespace {
+
+using LayoutPtr = std::shared_ptr<const Layout>;
+
+class Collector {
+public:
+    std::vector<std::shared_ptr<const Art>> pictures;
+
+    void add(const Clip& clip) {
+        const LayoutPtr& layout = clip.layout();
+        addArt(layout, layout->art);
+        for (const bool visible : {true, false}) {
+            for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+                if ((*child)->visible() == visible) add(**child);
+            }
+        }
+        for (const Layout& child : layout->children) {
+            if (!child.existsAt(clip.currentFrame())) addUnbuilt(layout, child);
+        }
+    }
+
+private:
+    void addUnbuilt(const LayoutPtr& keeper, const Layout& layout) {
+        addArt(keeper, layout.art);
+        for (const Layout& child : layout.children) addUnbuilt(keeper, child);
+    }
+
+    void addArt(const LayoutPtr& keeper, const Art& art) {
+        const auto* picture = std::get_if<PictureArt>(&art);
+        if (picture && seen_.insert(picture->picture.get()).second) pictures.emplace_back(keeper, &art);
+    }
+
+    std::unordered_set<const Picture*> seen_;
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root) {
+    Collector collector;
+    collector.add(root);
+    return std::move(collector.pictures);
+}
+
+}  // namespace brindlemark

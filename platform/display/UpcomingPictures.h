@@ -1,0 +1,17 @@
+// Foresees what a stage may show next, so that a painter can have it ready.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/Art.h"
+
+namespace brindlemark {
+
+class Clip;
+
+/// Each picture within `root`, hidden or in another frame or not, once. Those nearest to what is shown in front
+/// come first.
+std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root);
+
+}  // namespace brindlemark
