@@ -19,7 +19,8 @@ void DesktopDevice::exit() {
 void DesktopDevice::exitWithError(const std::string& message) {
     std::cerr << message << '\n';
     if (std::exchange(exitCode_, EXIT_FAILURE) == EXIT_FAILURE || !window_.handle()) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.handle()), message.c_str(), window_.handle());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.handle()), message.c_str(),
+                             window_.handle());
 }
 
 bool DesktopDevice::openUrl(const std::string& url) {

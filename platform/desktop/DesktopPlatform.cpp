@@ -57,7 +57,8 @@ void DesktopPlatform::prepare() {
         window_.setIcon(std::get<PictureArt>(icon["picture"].layout()->art).picture);
     });
     // Looking the fonts up takes longer than a frame.
-    for (const bool bold : {false, true}) fitText({.w = kStageRect.w, .h = kStageRect.h, .bold = bold}, "A", kEnglish);
+    for (const bool bold : {false, true})
+        fitText({.w = kStageRect.w, .h = kStageRect.h, .bold = bold}, "A", kEnglish);
     origin_ = Clock::now() - loop_.now();
     drawAt_ = origin_;
 }
@@ -126,7 +127,8 @@ Time DesktopPlatform::timeToSleep() {
 void DesktopPlatform::sleep(Time time) {
     if (time <= Time::zero()) return;
     if (!http_.busy()) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(time).count()));
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(time).count()));
         return;
     }
     SDL_PumpEvents();

@@ -1,5 +1,5 @@
-// The platform in a window, and the main loop: it sleeps until a timer, an event or a socket wakes it, does what
-// is due, and draws what changed.
+// The platform in a window, and the main loop: it sleeps until a timer, an event or a socket wakes it, does
+// what is due, and draws what changed.
 #pragma once
 
 #include <chrono>

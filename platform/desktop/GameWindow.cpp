@@ -23,7 +23,8 @@ constexpr std::array kGraphicsDevices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface surfaceOver(Bitmap& bitmap, SDL_PixelFormatEnum format) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.row(0), bitmap.width, bitmap.height, 32, bitmap.stride(), format),
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.row(0), bitmap.width, bitmap.height, 32,
+                                               bitmap.stride(), format),
             &SDL_FreeSurface};
 }
 
@@ -32,23 +33,27 @@ bool videoDriverIs(std::string_view name) {
 }
 
 bool mayHaveCard() {
-    return std::ranges::any_of(kGraphicsDevices, [](const char* device) { return access(device, F_OK) == 0; });
+    return std::ranges::any_of(kGraphicsDevices,
+                               [](const char* device) { return access(device, F_OK) == 0; });
 }
 
 SDL_Window* createWindow(const std::string& title) {
     SDL_Rect display{0, 0, static_cast<int>(kStageRect.w), static_cast<int>(kStageRect.h)};
     SDL_GetDisplayUsableBounds(0, &display);
-    const float most = std::min(static_cast<float>(display.w) / kStageRect.w, static_cast<float>(display.h) / kStageRect.h);
+    const float most =
+        std::min(static_cast<float>(display.w) / kStageRect.w, static_cast<float>(display.h) / kStageRect.h);
     const float scale = std::min(most, std::max(1.0f, most * kShareOfLargeDisplay));
     const PixelRect size = PixelRect::nearest(Matrix{.a = scale, .d = scale}.apply(kStageRect));
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width(), size.height(),
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width(),
+                            size.height(),
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     std::uint32_t result = alpha << 24;
-    for (int shift = 0; alpha > 0 && shift < 24; shift += 8) result |= (pixel >> shift & 255) * 255 / alpha << shift;
+    for (int shift = 0; alpha > 0 && shift < 24; shift += 8)
+        result |= (pixel >> shift & 255) * 255 / alpha << shift;
     return result;
 }
 
@@ -96,7 +101,8 @@ bool GameWindow::open(const std::string& title) {
 
 std::size_t GameWindow::show(DrawList list) {
     std::size_t pixels = 0;
-    for (const PixelRect& area : card_ ? showOnCard(std::move(list)) : showFromMemory(std::move(list))) pixels += area.area();
+    for (const PixelRect& area : card_ ? showOnCard(std::move(list)) : showFromMemory(std::move(list)))
+        pixels += area.area();
     return pixels;
 }
 
@@ -111,15 +117,18 @@ Damage GameWindow::showFromMemory(DrawList list) {
     if (!screen) return {};
     const Uint32 format = screen->format->format;
     const bool direct = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
-    if (!direct && (backBuffer_.width != screen->w || backBuffer_.height != screen->h)) backBuffer_ = {screen->w, screen->h};
-    SoftwareTarget target = direct ? SoftwareTarget(static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch)
+    if (!direct && (backBuffer_.width != screen->w || backBuffer_.height != screen->h))
+        backBuffer_ = {screen->w, screen->h};
+    SoftwareTarget target = direct ? SoftwareTarget(static_cast<std::uint32_t*>(screen->pixels), screen->w,
+                                                    screen->h, screen->pitch)
                                    : SoftwareTarget(backBuffer_);
     Damage damage = painter_.paint(std::move(list), target);
 
     std::vector<SDL_Rect> rects;
     for (const PixelRect& area : damage) {
         SDL_Rect& rect = rects.emplace_back(SDL_Rect{area.left, area.top, area.width(), area.height()});
-        if (!direct) SDL_BlitSurface(surfaceOver(backBuffer_, SDL_PIXELFORMAT_XRGB8888).get(), &rect, screen, &rect);
+        if (!direct)
+            SDL_BlitSurface(surfaceOver(backBuffer_, SDL_PIXELFORMAT_XRGB8888).get(), &rect, screen, &rect);
     }
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     return damage;

@@ -85,7 +85,9 @@ void MixerAudio::stopAll() {
 }
 
 void MixerAudio::trim() {
-    std::erase_if(effects_, [this](const auto& effect) { return effect.first.expired() && !isPlaying(effect.second.get()); });
+    std::erase_if(effects_, [this](const auto& effect) {
+        return effect.first.expired() && !isPlaying(effect.second.get());
+    });
 }
 
 Mix_Chunk* MixerAudio::decoded(const SoundPtr& sound) {

@@ -19,7 +19,8 @@ WindowEvents::Outcome WindowEvents::handleWaiting() {
     outcome_ = {};
     SDL_PumpEvents();
     SDL_Event event;
-    while (!outcome_.urgent && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
+    while (!outcome_.urgent && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        handle(event);
     return outcome_;
 }
 
@@ -49,7 +50,9 @@ void WindowEvents::handle(const SDL_Event& event) {
             return event.type == SDL_MOUSEBUTTONDOWN ? stages_.press(point) : release(point);
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat || (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK)) return;
+            if (event.key.repeat ||
+                (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK))
+                return;
             outcome_.urgent = true;
             return device_.raise(DeviceEvent::BackKey);
         case SDL_WINDOWEVENT:

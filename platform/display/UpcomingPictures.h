@@ -10,8 +10,8 @@ namespace brindlemark {
 
 class Clip;
 
-/// Each picture within `root`, hidden or in another frame or not, once. Those nearest to what is shown in front
-/// come first.
+/// Each picture within `root`, hidden or in another frame or not, once. Those nearest to what is shown in
+/// front come first.
 std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root);
 
 }  // namespace brindlemark

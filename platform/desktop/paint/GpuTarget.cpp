@@ -14,14 +14,16 @@ constexpr std::array<SDL_FPoint, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array<int, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
 
 SDL_BlendMode premultipliedOver() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
 
 std::unique_ptr<GpuTarget> GpuTarget::create(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return renderer ? std::make_unique<GpuTarget>(renderer) : nullptr;
 }
 
@@ -33,7 +35,8 @@ GpuTarget::~GpuTarget() {
 bool GpuTarget::isEmulated() const {
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
     const char* name = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
-    return name && std::ranges::any_of(kEmulators, [card = std::string_view(name)](std::string_view emulator) {
+    return name &&
+           std::ranges::any_of(kEmulators, [card = std::string_view(name)](std::string_view emulator) {
                return card.find(emulator) != card.npos;
            });
 }
@@ -57,12 +60,13 @@ void GpuTarget::draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& bl
     const SDL_Color color{grey, grey, grey, static_cast<Uint8>(255 * blit.alpha)};
     std::array<SDL_Vertex, kCorners.size()> vertices{};
     std::ranges::transform(kCorners, vertices.begin(), [&](SDL_FPoint corner) {
-        const Point place = blit.matrix.apply(
-            Point{corner.x * static_cast<float>(bitmap->width), corner.y * static_cast<float>(bitmap->height)});
+        const Point place = blit.matrix.apply(Point{corner.x * static_cast<float>(bitmap->width),
+                                                    corner.y * static_cast<float>(bitmap->height)});
         return SDL_Vertex{{place.x, place.y}, color, corner};
     });
     clipTo(blit.area);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kTwoTriangles.data(), kTwoTriangles.size());
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), kTwoTriangles.data(),
+                       kTwoTriangles.size());
 }
 
 void GpuTarget::present() {
@@ -72,8 +76,8 @@ void GpuTarget::present() {
 
 SDL_Texture* GpuTarget::textureOf(const std::shared_ptr<const Bitmap>& bitmap) {
     if (const auto kept = textures_.find(bitmap); kept != textures_.end()) return kept->second.get();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap->width, bitmap->height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap->width, bitmap->height);
     SDL_UpdateTexture(texture, nullptr, bitmap->row(0), bitmap->stride());
     SDL_SetTextureBlendMode(texture, premultipliedOver());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
