@@ -26,7 +26,8 @@ public:
 
     /// `volume` runs from 0 to 1. Only one sound repeats at a time: a new loop ends the one before it.
     virtual Channel play(SoundPtr sound, Repeat repeat = Repeat::Once, float volume = 1) = 0;
-    /// Does nothing for a sound that has ended.
+    /// These two do nothing for a sound that has ended.
+    virtual void setVolume(Channel channel, float volume) = 0;
     virtual void stop(Channel channel) = 0;
     virtual void stopAll() = 0;
 };

@@ -46,7 +46,7 @@ public:
 
     /// A new instance of one of the application's symbols.
     virtual std::shared_ptr<Clip> getClass(std::string_view symbol) = 0;
-    /// One of the application's sounds. A missing one is an error.
+    /// One of the application's sounds, or null.
     virtual SoundPtr interfaceSound(std::string_view name) = 0;
     /// A sound of the level's package, or else of the application, or else null.
     virtual SoundPtr getClass1(std::string_view name) = 0;
