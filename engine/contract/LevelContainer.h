@@ -2,6 +2,7 @@
 // symbol `LevelRoot`.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/display/Clip.h"
@@ -11,6 +12,7 @@ namespace brindlemark {
 
 class LevelBridge;
 class LevelHost;
+class SymbolSpace;
 
 inline constexpr std::string_view kLevelRootSymbol = "LevelRoot";
 inline constexpr std::string_view kContainerChild = "gamecontainer";
@@ -29,6 +31,12 @@ class LevelContainer : public Behaviour {
 public:
     /// The hand-over: binds the level's record and leaves the level on its title page.
     virtual void getAccess(LevelHost& shell, LevelBridge& objCommon, int level) = 0;
+    /// Gives the symbols of `library` their behaviours, acting on `host`, and returns the bridge that they
+    /// use.
+    using LibrarySetUp = std::function<LevelBridge&(SymbolSpace& library, LevelHost& host)>;
+    /// In place of the hand-over, for a level without a shell: it loads RandomUI, stands in for the shell
+    /// itself, and goes to its title page. It stays at "add" if the library cannot be loaded.
+    virtual void runAlone(int level, LibrarySetUp setUp) = 0;
     /// The level is being left: its timers, tweens, scripts and listeners end for good.
     /// `resets` and `clearRecord` still work afterwards.
     virtual void retire() = 0;

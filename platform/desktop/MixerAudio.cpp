@@ -71,6 +71,14 @@ Channel MixerAudio::play(SoundPtr sound, Repeat repeat, float volume) {
     return channel;
 }
 
+void MixerAudio::setVolume(Channel channel, float volume) {
+    if (channel == Channel{}) return;
+    if (loop_ && loop_->channel == channel) Mix_VolumeMusic(mixerVolume(volume));
+    if (const auto voice = std::ranges::find(voices_, channel); voice != voices_.end()) {
+        Mix_Volume(static_cast<int>(voice - voices_.begin()), mixerVolume(volume));
+    }
+}
+
 void MixerAudio::stop(Channel channel) {
     if (channel == Channel{}) return;
     if (loop_ && loop_->channel == channel) loop_.reset();

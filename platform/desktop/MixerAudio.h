@@ -17,6 +17,7 @@ public:
     ~MixerAudio() override;
 
     Channel play(SoundPtr sound, Repeat repeat = Repeat::Once, float volume = 1) override;
+    void setVolume(Channel channel, float volume) override;
     void stop(Channel channel) override;
     void stopAll() override;
 

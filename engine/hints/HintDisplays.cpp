@@ -1,0 +1,128 @@
+#include "engine/hints/HintDisplays.h"
+
+#include "engine/LevelRules.h"
+#include "engine/hints/HintCard.h"
+#include "engine/hints/ItemHint.h"
+#include "engine/inventory/InventoryStrip.h"
+#include "engine/popups/MessagePopup.h"
+#include "engine/screen/CloseUpPanel.h"
+#include "engine/screen/LevelSounds.h"
+#include "engine/screen/PlayScreen.h"
+#include "engine/state/HostLink.h"
+#include "engine/state/PlayFlags.h"
+
+namespace brindlemark {
+namespace {
+
+constexpr std::string_view kScenePath = "BGHintpath_mc";
+constexpr std::string_view kHandPath = "FreeZoomHintpath_mc";
+constexpr std::string_view kWayOutPath = "DownHintpath_mc";
+constexpr std::string_view kMarker = "mcHintVis";
+constexpr int kLastHotspotHint = 20;
+
+enum GlowFrame { kMoving = 1, kStill };
+
+}  // namespace
+
+void startGlow(const ClipPtr& glow, Clip& holder) {
+    holder.addChild(glow);
+    glow->gotoAndStop(kStill);  // so that the movement starts from its beginning
+    glow->gotoAndStop(kMoving);
+}
+
+void HintDisplays::setUp() {
+    for (ClipPtr& glow : sceneWideGlows_) glow = use_.shell->getClass("MHintani_mc1");
+}
+
+void HintDisplays::showHint(const HintRequest& request) {
+    use_.sounds.playsound(kTapSound);
+    switch (request.ComeId) {
+        case HintKind::SceneAsItIs:
+        case HintKind::Scene:
+        case HintKind::SceneWide:
+            return showSceneHint(request);
+        case HintKind::PointingHand:
+            return DummyHandVis(request.DummyNo);
+        case HintKind::Card:
+        case HintKind::SecondCard:
+            return use_.card.showHint(request.hintId, request.zoomID);
+        case HintKind::Item:
+            return use_.itemHint.show(request.invDisNo, request.dragId);
+    }
+}
+
+void HintDisplays::showSceneHint(const HintRequest& request) {
+    use_.strip.showViewedItem();
+    use_.panell.close();
+    use_.screen.goTo(request.backGoLabel);
+    // The refresh comes first, so that a hotspot which the close-up has just used up gets no glow.
+    if (request.ComeId != HintKind::SceneAsItIs) use_.rules.updatecheckFun();
+    BGHintGlow(request.HID);
+    use_.strip.NewClickFun();
+}
+
+Clip& HintDisplays::showPath(std::string_view name, int frame) {
+    use_.flags.hintnewvar = false;
+    use_.sounds.glowsound();
+    Clip& path = use_.screen[name];
+    path.gotoAndStop(frame);
+    path.show();
+    return path;
+}
+
+void HintDisplays::BGHintGlow(int HID) {
+    GlowVisFalseFun();
+    Clip& path = showPath(kScenePath, HID);
+    const LevelTables::SceneWideHint* sceneWide = use_.tables.sceneWideHint(use_.screen.label());
+    if (sceneWide && sceneWide->frame == HID) return markHotspots(path, *sceneWide);
+    if (Clip* marker = path.find(kMarker)) NDummyHandVis(*marker);
+    if (HID > kLastHotspotHint) use_.sounds.glowsound();
+}
+
+void HintDisplays::markHotspots(Clip& path, const LevelTables::SceneWideHint& hint) {
+    for (int index = 0; index < std::ssize(hint.hotspots); ++index) {
+        if (!use_.screen[hint.hotspots[index]].visible()) continue;
+        startGlow(sceneWideGlows_.at(index), path.child(kMarker, index + 1));
+    }
+}
+
+void HintDisplays::DummyHandVis(int DummyNo) {
+    Clip& path = showPath(kHandPath, DummyNo);
+    NDummyHandVis(path[kMarker]);
+    if (Clip* hand = path.find("hand")) hand->gotoAndPlay(1);
+}
+
+void HintDisplays::DownVisible() {
+    Clip& path = showPath(kWayOutPath, 1);
+    NDummyHandVis(path);
+}
+
+void HintDisplays::NDummyHandVis(Clip& holder) {
+    holder.setInput(false);
+    startGlow(use_.screen.symbols().hintGlow, holder);
+}
+
+bool HintDisplays::pointsTheWayOut() const {
+    return use_.screen[kWayOutPath].visible();
+}
+
+void HintDisplays::hidePointingHand() {
+    Clip& path = use_.screen[kHandPath];
+    path.hide();
+    if (Clip* hand = path.find("hand")) hand->stop();
+    const ClipPtr& glow = use_.screen.symbols().hintGlow;
+    if (path.contains(*glow)) glow->removeFromParent();
+}
+
+void HintDisplays::GlowVisFalseFun() {
+    use_.card.hideHint();
+    use_.messages.hide();
+    use_.itemHint.hide();
+    hidePointingHand();
+    use_.screen[kScenePath].hide();
+    use_.screen[kWayOutPath].hide();
+    use_.screen.symbols().hintGlow->removeFromParent();
+    for (const ClipPtr& glow : sceneWideGlows_) glow->removeFromParent();
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,62 @@
+// Draws a hint, and takes every hint away again. The glows in the scene are its own; the card and the hint on
+// an item have components of theirs.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/Components.h"
+#include "engine/LevelTables.h"
+#include "engine/hints/HintRequest.h"
+#include "platform/display/Clip.h"
+
+namespace brindlemark {
+
+class HintDisplays {
+public:
+    struct Neighbours {
+        PlayScreen& screen;
+        HostLink& shell;
+        PlayFlags& flags;
+        LevelSounds& sounds;
+        CloseUpPanel& panell;
+        InventoryStrip& strip;
+        MessagePopup& messages;
+        HintCard& card;
+        ItemHint& itemHint;
+        LevelRules& rules;
+        const LevelTables& tables;
+    };
+    explicit HintDisplays(Neighbours neighbours) : use_(neighbours) {}
+
+    void setUp();
+    /// Draws a hint that has passed the gate. It stays until the displays are cleared.
+    void showHint(const HintRequest& request);
+
+    // The hints that are never paid for
+    /// The pointing hand, on that frame of its path.
+    void DummyHandVis(int DummyNo);
+    /// The glow on the way out of a close-up.
+    void DownVisible();
+    /// The glow, inside any clip.
+    void NDummyHandVis(Clip& holder);
+
+    bool pointsTheWayOut() const;
+    void hidePointingHand();
+    /// Clears every hint display, and the message.
+    void GlowVisFalseFun();
+
+private:
+    void showSceneHint(const HintRequest& request);
+    void BGHintGlow(int HID);
+    void markHotspots(Clip& path, const LevelTables::SceneWideHint& hint);
+    Clip& showPath(std::string_view name, int frame);
+
+    Neighbours use_;
+    std::array<ClipPtr, 6> sceneWideGlows_;
+};
+
+/// Puts `glow` into `holder`, moving. Taking it out of the tree again lets the stage come to rest.
+void startGlow(const ClipPtr& glow, Clip& holder);
+
+}  // namespace brindlemark

@@ -1,0 +1,90 @@
+#include "engine/hints/HintGate.h"
+
+#include "engine/LevelRules.h"
+#include "engine/LevelTables.h"
+#include "engine/hints/HintDisplays.h"
+#include "engine/popups/Tutorial.h"
+#include "engine/screen/CloseUpPanel.h"
+#include "engine/screen/LevelSounds.h"
+#include "engine/screen/PlayScreen.h"
+#include "engine/state/HostLink.h"
+#include "engine/state/PlayFlags.h"
+
+namespace brindlemark {
+namespace {
+
+int roomNumber(std::string_view room) {
+    return room.back() - '0';
+}
+
+}  // namespace
+
+HintGate::HintGate(Owner& parent, Neighbours neighbours)
+    : Owner(parent), use_(neighbours), arrShownHint_(neighbours.record, "arrShownHint") {}
+
+void HintGate::setUp() {
+    armHintButton();
+    use_.screen.hud()["hint_btn.txt"].hide();
+    use_.screen.hud()["s_hint"].onPress(*this, &HintGate::newBghintFun);
+    use_.screen.toolbar()["hint_btn"].onPress(*this, &HintGate::BghintFun);
+}
+
+void HintGate::armHintButton() {
+    use_.screen.hud()["hint_btn"].onPress(*this, &HintGate::BghintFun);
+}
+
+void HintGate::disarmHintButton() {
+    use_.screen.hud()["hint_btn"].off(Event::Press, *this);
+}
+
+void HintGate::BghintFun() {
+    use_.flags.pausevar = false;
+    use_.sounds.playsound(kTapSound);
+    decideHint();
+}
+
+void HintGate::decideHint() {
+    use_.hints.GlowVisFalseFun();
+    use_.rules.HintCountFun1();
+}
+
+void HintGate::newBghintFun() {
+    use_.flags.pausevar = false;
+    const LevelTables::SceneWideHint* hint = use_.tables.sceneWideHint(use_.screen.label());
+    if (!hint || use_.panell.isOpen()) return;
+    ShowHintCheckzoom({.ComeId = HintKind::SceneWide, .backGoLabel = hint->room, .HID = hint->frame});
+}
+
+bool HintGate::isBought(const HintRequest& request) const {
+    return request.ComeId == HintKind::SceneWide
+               ? use_.shell->isBought(BoughtHelp::SpecialHint, roomNumber(request.backGoLabel))
+               : use_.shell->isBought(BoughtHelp::Hint, request.zoomID);
+}
+
+void HintGate::ShowHintCheckzoom(HintRequest request) {
+    if (request.HID != 0) HID_ = request.HID;
+    if (use_.tutorial.tutostart1() || isBought(request)) return use_.hints.showHint(request);
+
+    const HelpCallback answer = guard([this, request](bool granted) {
+        if (granted) funHintCallBackFunction(request);
+    });
+    const int level = use_.shell.WalkThrough_url_no();
+    const int kind = static_cast<int>(request.ComeId);
+    if (request.ComeId == HintKind::SceneWide) {
+        use_.shell->deductnewHintPuzzleCoins(answer, level, kind);
+    } else {
+        use_.shell->deductHintPuzzleCoins(answer, level, request.zoomID, kind);
+    }
+}
+
+void HintGate::funHintCallBackFunction(const HintRequest& request) {
+    if (request.ComeId != HintKind::SceneWide) {
+        std::vector<int> shown = arrShownHint_;
+        shown.push_back(HID_);
+        arrShownHint_ = std::move(shown);
+    }
+    use_.screen.updateCoins();
+    use_.hints.showHint(request);
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,100 @@
+#include "engine/hints/ItemHint.h"
+
+#include "engine/hints/HintDisplays.h"
+#include "engine/hints/HintGate.h"
+#include "engine/inventory/InventoryStrip.h"
+#include "engine/screen/LevelSounds.h"
+#include "engine/screen/PlayScreen.h"
+#include "engine/state/PlayFlags.h"
+
+namespace brindlemark {
+namespace {
+
+enum PathFrame { kArrows = 7, kItemInView };
+
+constexpr int kCellGlowing = 2;
+
+}  // namespace
+
+Clip& ItemHint::path() const {
+    return use_.screen["InvenHintpath_mc"];
+}
+
+void ItemHint::setUp() {
+    forget();
+    handHolder_ = nullptr;
+}
+
+void ItemHint::show(int item, int dragId) {
+    invDisNo_ = item;
+    dragId_ = dragId;
+    InventoryDisplay();
+}
+
+void ItemHint::followScroll() {
+    if (reomvFin_) InventoryDisplay();
+}
+
+void ItemHint::hide() {
+    if (!path().visible()) return;
+    path().hide();
+    use_.screen.symbols().hintGlow2->removeFromParent();
+    use_.strip.restCells();
+}
+
+int ItemHint::viewAreaOver(int slot) const {
+    for (int area = InventoryStrip::kSlotsInView; area >= 1; --area) {
+        if (use_.strip.slot(slot).overlaps(use_.screen["mcContent"].child("Hhit", area))) return area;
+    }
+    return 0;
+}
+
+void ItemHint::InventoryDisplay() {
+    TYROncompleteFunction();
+    hide();
+    path().show();
+    const int slot = use_.strip.checkGroupplace(invDisNo_);
+    const int viewArea = slot == 0 ? 0 : viewAreaOver(slot);
+    reomvFin_ = viewArea == 0;
+    if (reomvFin_) return pointAtArrow(slot);
+
+    use_.flags.hintnewvar = false;
+    use_.strip.cell(slot).gotoAndPlay(kCellGlowing);
+    if (dragId_ != 0) return GlowInventory(viewArea);
+    path().gotoAndStop(kItemInView);
+    use_.sounds.glowsound();
+}
+
+void ItemHint::pointAtArrow(int slot) {
+    const float viewTop = use_.screen["mcContent.Hhit1"].stageBounds().y;
+    const bool liesBeforeView = slot == 0 || use_.strip.slot(slot).stageBounds().y < viewTop;
+    path().gotoAndStop(kArrows);
+    startGlow(use_.screen.symbols().hintGlow2, path()[liesBeforeView ? "mcHintVis" : "mcHintVis1"]);
+    use_.sounds.glowsound();
+}
+
+void ItemHint::GlowInventory(int viewArea) {
+    path().gotoAndStop(dragId_);
+    const Point dropPoint = path()["mcHintVis1"].position();
+    handHolder_ = path().child("ImcHintVis", viewArea).shared();
+    handHolder_->addChild(use_.screen.symbols().Hand_mc1);
+    use_.gate.disarmHintButton();
+    use_.screen.enablefalse();
+    use_.sounds.glowsound1();
+    use_.screen.tweens().to(*this, *handHolder_, {.x = dropPoint.x, .y = dropPoint.y, .time = 1s},
+                            [this] { TYROncompleteFunction(); });
+}
+
+void ItemHint::TYROncompleteFunction() {
+    const ClipPtr holder = std::exchange(handHolder_, nullptr);
+    if (!holder) return;
+    use_.screen.tweens().cancel(*holder);
+    holder->removeChildren();
+    holder->setPosition(homeOf(*holder));
+    use_.strip.restCells();
+    use_.screen.enabletrue();
+    use_.flags.hintnewvar = false;
+    use_.gate.armHintButton();
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,44 @@
+// The flight of an item that was picked up: it is shown with its name, and then flies into the first slot.
+#pragma once
+
+#include "engine/Components.h"
+#include "engine/state/RecordField.h"
+#include "platform/display/Clip.h"
+
+namespace brindlemark {
+
+class PickUpFlight : public Owner {
+public:
+    struct Neighbours {
+        PlayScreen& screen;
+        LevelRecord& record;
+        PlayFlags& flags;
+        LevelSounds& sounds;
+        InventoryStrip& strip;
+        LevelRules& rules;
+    };
+    PickUpFlight(Owner& parent, Neighbours neighbours) : Owner(parent), use_(neighbours) {}
+
+    void setUp();
+    /// Whether a flight could start now: none is under way, and the strip has room.
+    bool isReady() const;
+    /// Locks input for the flight. When the item lands, `step` becomes `value`.
+    void clickFunction(int item, Step& step, int value);
+
+private:
+    struct Cargo {
+        int item;
+        Step& step;
+        int value;
+    };
+
+    Clip& flyer() const;
+    void showName(bool shown);
+    void flyToStrip(const Cargo& cargo);
+    void OncompleteFunction(const Cargo& cargo);
+    void OncompleteFunction1();
+
+    Neighbours use_;
+};
+
+}  // namespace brindlemark

@@ -1,0 +1,20 @@
+#include "engine/popups/MessagePopup.h"
+
+#include "engine/screen/PlayScreen.h"
+
+namespace brindlemark {
+
+void MessagePopup::MFuntxt(int number) {
+    Clip& popup = screen_["Mtxt"];
+    popup.gotoAndStop(number);
+    popup.show();
+    popup.setAlpha(0);
+    screen_.tweens().to(*this, popup, {.alpha = 1, .time = 150ms});
+    screen_.loop().after(*this, 4000ms, [this] { hide(); });
+}
+
+void MessagePopup::hide() {
+    screen_["Mtxt"].hide();
+}
+
+}  // namespace brindlemark

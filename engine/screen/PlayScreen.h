@@ -1,0 +1,80 @@
+// The level clip in play: the interface symbols that go into its holders, and the lock on its input.
+#pragma once
+
+#include "engine/Components.h"
+#include "platform/display/Stage.h"
+
+namespace brindlemark {
+
+class PlayScreen {
+public:
+    /// Each is null until play has started. The shell keeps them from level to level.
+    struct Symbols {
+        ClipPtr mcGamePlayUI;   ///< the HUD
+        ClipPtr puzzle_design;  ///< the toolbar of puzzle screens
+        ClipPtr settingMc;      ///< the menu
+        ClipPtr pauseMc;
+        ClipPtr invUI_mc;              ///< the strip's cells
+        ClipPtr taskpan;               ///< the body of the objectives panel
+        ClipPtr zoomUI1;               ///< the frame around a close-up
+        ClipPtr tweenbox;              ///< the name under an item that is picked up
+        ClipPtr GlowObjMc;             ///< the flash where it was pressed
+        ClipPtr spark1;                ///< glitter, for a level to put on a drop target
+        ClipPtr hintGlow;              ///< the glow on what a hint means
+        ClipPtr hintGlow2;             ///< the glow on a scroll arrow
+        ClipPtr Hand_mc1;              ///< the hand that shows a drag
+        ClipPtr level_comps;           ///< the transition at the level's end
+        ClipPtr hintpanel, gamezoom1;  ///< for a level to place
+    };
+
+    PlayScreen(Clip& gameMc, HostLink& shell) : gameMc_(gameMc.shared()), shell_(shell) {}
+
+    Clip& gameMc() const { return *gameMc_; }
+    /// An element of the level clip: `screen["mov4"]`.
+    Clip& operator[](std::string_view path) const { return gameMc()[path]; }
+    EventLoop& loop() const { return gameMc_->stage().loop(); }
+    Tweens& tweens() const { return gameMc_->stage().tweens(); }
+    Pointer& pointer() const { return gameMc_->stage().pointer(); }
+
+    /// The label of the state on show.
+    std::string_view label() const { return gameMc_->currentLabel(); }
+    bool isAt(std::string_view state) const { return label() == state; }
+    /// Runs that state's handler before it returns, unless the state is on show already.
+    void goTo(std::string_view state) { gameMc_->gotoAndStop(state); }
+
+    /// The input lock. While it is on, the level swallows every press.
+    void enablefalse() { gameMc_->setChildrenInput(false); }
+    void enabletrue() { gameMc_->setChildrenInput(true); }
+
+    /// Takes the symbols over and puts them, at rest, into their holders.
+    void assemble();
+    /// The instance that the shell keeps under `field`, made at the first call. With a `rewindFrame`, a kept
+    /// one goes there and back, so that it sets itself up for this level.
+    ClipPtr takeKept(std::string_view symbol, std::string_view field, int rewindFrame);
+
+    const Symbols& symbols() const { return symbols_; }
+    Clip& hud() const { return *symbols_.mcGamePlayUI; }
+    Clip& toolbar() const { return *symbols_.puzzle_design; }
+
+    /// The HUD and the strip in place of the toolbar, and the other way round.
+    void showRoomControls() { setControls(true); }
+    void showPuzzleControls() { setControls(false); }
+    /// The special hint is dimmed while a close-up or an inner view is open.
+    void dimSpecialHint(bool dimmed);
+    /// Writes the balance into the HUD and the toolbar.
+    void updateCoins();
+
+private:
+    void setControls(bool inRoom);
+
+    ClipPtr gameMc_;
+    HostLink& shell_;
+    Symbols symbols_;
+};
+
+/// Where its layout places `clip`, wherever it has been moved since.
+inline Point homeOf(const Clip& clip) {
+    return {clip.layout()->pose.x, clip.layout()->pose.y};
+}
+
+}  // namespace brindlemark

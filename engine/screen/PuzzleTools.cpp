@@ -1,0 +1,107 @@
+#include "engine/screen/PuzzleTools.h"
+
+#include "engine/LevelRules.h"
+#include "engine/LevelTables.h"
+#include "engine/hints/HintDisplays.h"
+#include "engine/hints/ItemHint.h"
+#include "engine/screen/LevelSounds.h"
+#include "engine/screen/PlayScreen.h"
+#include "engine/state/HostLink.h"
+
+namespace brindlemark {
+namespace {
+
+/// Where a template skip leads. From any other screen it leads where the back button does.
+struct SkipExit {
+    HelpSet set;
+    std::string_view screen, room;
+};
+constexpr SkipExit kSkipExits[] = {
+    {HelpSet::First, "zoom51", "main1"},
+    {HelpSet::First, "zoom52", "main2"},
+    {HelpSet::Second, "zoom52", "main1"},
+    {HelpSet::Third, "zoom14", "main1"},
+};
+
+}  // namespace
+
+void PuzzleTools::setUp() {
+    backFrame_ = kFirstRoom;
+    use_.screen.toolbar()["Earn_btn"].onPress(*this, &PuzzleTools::Earn_btnfun);
+}
+
+void PuzzleTools::startpuzzz(Puzzle puzzle) {
+    setVideoID(HelpSet::First, puzzle.number);
+    backFrame_ = std::move(puzzle.backFrame);
+    use_.screen.updateCoins();
+    use_.screen.showPuzzleControls();
+    wire("skipbtn", std::move(puzzle.skip));
+    wire("resetbtn", std::move(puzzle.reset));
+    wire("identy", std::move(puzzle.showRules));
+
+    const Clip& toolbar = use_.screen.toolbar();
+    toolbar["skipbtn.txt"].setVisible(!use_.shell->isBought(BoughtHelp::PuzzleSkip, puzzle.number));
+    toolbar["hint_btn.txt"].setVisible(!use_.shell->isBought(BoughtHelp::Hint, puzzle.zoomID));
+}
+
+void PuzzleTools::wire(std::string_view name, Action action) {
+    Clip& button = use_.screen.toolbar()[name];
+    button.setVisible(action != nullptr);
+    button.off(Event::Press, *this);
+    if (action) button.onPress(*this, std::move(action));
+}
+
+void PuzzleTools::Earn_btnfun() {
+    use_.itemHint.forget();
+    use_.hints.GlowVisFalseFun();
+    use_.sounds.playsound(kTapSound);
+    use_.shell->EarnPanelFun();
+}
+
+void PuzzleTools::yes_skip(int puzzle, HelpCallback answer) {
+    const HelpCallback settle = guard([this, answer](bool granted) {
+        if (granted) use_.screen.toolbar()["skipbtn.txt"].hide();
+        use_.screen.updateCoins();
+        answer(granted);
+    });
+    const int level = use_.shell.WalkThrough_url_no();
+    if (use_.shell->isBought(BoughtHelp::PuzzleSkip, puzzle)) {
+        use_.shell->reduceSkip(settle, level, puzzle);
+    } else {
+        use_.shell->deductSkipPuzzleCoins(settle, level, puzzle);
+    }
+}
+
+// One for the press, and one for the request.
+void PuzzleTools::playTwoTaps() {
+    use_.sounds.playsound(kTapSound);
+    use_.sounds.playsound(kTapSound);
+}
+
+void PuzzleTools::add_skipfun(HelpSet set) {
+    playTwoTaps();
+    yes_skip(videoID(set), [this, set](bool granted) {
+        if (granted) funskipPuzzle(set);
+    });
+}
+
+void PuzzleTools::funskipPuzzle(HelpSet set) {
+    std::string room = backFrame_;
+    for (const SkipExit& exit : kSkipExits) {
+        if (exit.set == set && use_.screen.isAt(exit.screen)) room = exit.room;
+    }
+    use_.hints.GlowVisFalseFun();
+    use_.rules.puzzleSkipped(videoID(set));
+    use_.screen.goTo(room);
+}
+
+void PuzzleTools::add_videofun(HelpSet set) {
+    playTwoTaps();
+    use_.shell->PuzzleVideoFun(videoID(set));
+}
+
+void PuzzleTools::no_video() {
+    use_.sounds.playsound(kTapSound);
+}
+
+}  // namespace brindlemark

@@ -1,0 +1,59 @@
+// A field of a level's state that is also a key of its record. Assigning to it writes the key, so the two
+// cannot drift apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/record/Value.h"
+
+namespace brindlemark {
+
+class LevelRecord;
+
+class RecordFieldBase {
+public:
+    RecordFieldBase(const RecordFieldBase&) = delete;
+    RecordFieldBase& operator=(const RecordFieldBase&) = delete;
+
+protected:
+    RecordFieldBase(LevelRecord& record, std::string key);
+    virtual ~RecordFieldBase();
+
+    void write(Value value);
+
+private:
+    friend class LevelRecord;
+
+    /// Takes the stored value. One that is absent or unsound gives the start value.
+    virtual void restore(const Value& stored) = 0;
+
+    LevelRecord& record_;
+    std::string key_;
+};
+
+template <class T>
+class RecordField final : public RecordFieldBase {
+public:
+    RecordField(LevelRecord& record, std::string key) : RecordFieldBase(record, std::move(key)) {}
+
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    RecordField& operator=(T value);
+
+private:
+    void restore(const Value& stored) override;
+
+    T value_{};
+};
+
+/// One step of a level's rooms and puzzles: `Step puzzle4{record, "puzzle4"};`. It starts at 0.
+using Step = RecordField<int>;
+using Flag = RecordField<bool>;
+
+extern template class RecordField<int>;
+extern template class RecordField<bool>;
+extern template class RecordField<std::string>;
+extern template class RecordField<std::vector<int>>;
+
+}  // namespace brindlemark
