@@ -13,6 +13,7 @@
 #include "shell/PopIn.h"
 #include "shell/ShellTimeline.h"
 #include "shell/Sounds.h"
+#include "shell/saved/SavedState.h"
 
 namespace brindlemark {
 
@@ -71,7 +72,11 @@ void ExitPanel::Enter_in() {
 
 void ExitPanel::quitFun() {
     LevelContainer* level = use_.hostedLevel.gamecontainer();
-    if (!level) return use_.platform.device.exit();
+    if (!level) {
+        // Some choices, such as the language, are still waiting for the next write.
+        use_.saved.MainStorage();
+        return use_.platform.device.exit();
+    }
 
     panel().hide();
     level->setPausevar(true);

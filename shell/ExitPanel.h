@@ -13,11 +13,13 @@ class Promotion;
 class ShellTimeline;
 class Sounds;
 struct Platform;
+struct SavedState;
 
 class ExitPanel : public Owner {
 public:
     struct Neighbours {
         Platform& platform;
+        SavedState& saved;
         ShellTimeline& timeline;
         Sounds& sounds;
         HostedLevel& hostedLevel;

@@ -82,7 +82,7 @@ public:
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
     LanguageScreen languageScreen{
         {platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave, feedback}};
-    ExitPanel exitPanel{{platform, timeline, sounds, hostedLevel, earnPanel, paidHelp, promotion}};
+    ExitPanel exitPanel{{platform, saved, timeline, sounds, hostedLevel, earnPanel, paidHelp, promotion}};
     LinkConfirmation linkConfirmation{{platform, settings, timeline, sounds}};
     LockedLevelPanel lockedLevelPanel{
         {saved, timeline, sounds, levelSelection, wallet, earnPanel, cloudSave, rewardedAdverts}};

@@ -1,0 +1,192 @@
+// The main record and the level ranges: what is written, and what a launch or a cloud copy restores.
+#include "platform/record/Amf3.h"
+#include "platform/record/Json.h"
+#include "tests/support/TestGame.h"
+
+namespace brindlemark {
+namespace {
+
+void launchTo(TestGame& game, ShellState state) {
+    game.launch();
+    game.waitUntil([&] { return game.state() == state; });
+}
+
+TEST(SavedGame, AFirstLaunchWritesOnlyItsMarkAndItsCount) {
+    TestGame game;
+    launchTo(game, ShellState::Declaration);
+    EXPECT_EQ(game.stored(), (Map{{"tcoin", 40}, {"SessionNumber", 1}}));
+    for (const char* file :
+         {"File1to10.conf", "File11to20.conf", "File21to30.conf", "File31to40.conf", "File41to50.conf"}) {
+        EXPECT_EQ(game.files().read(file), Bytes()) << file;
+    }
+}
+
+TEST(SavedGame, AnUnusableFileGivesANewGame) {
+    Bytes cutShort = encodeAmf3(Map{{"TotalHintCount", 7}, {"tcoin", 40}});
+    cutShort.resize(cutShort.size() - 2);
+    for (const Bytes& content : {Bytes(), toBytes("\xff\xfe rubbish"), cutShort, encodeAmf3(List{1, 2})}) {
+        TestGame game;
+        game.files().write(MainRecord::kFile, content);
+        game.files().write("File1to10.conf", content);
+        game.launchToTitle();
+        EXPECT_EQ(game["coins_mc.txtCoins"].text(), "50");
+        EXPECT_EQ(game.stored().get("SessionNumber"), 1);
+        EXPECT_TRUE(game.shell().levelRecords.recordOf(1).empty());
+    }
+}
+
+TEST(SavedGame, ValuesAreConvertedOrSkippedAndUnknownKeysSurvive) {
+    TestGame game;
+    game.preset({{"LearderValue", "4"},
+                 {"NewTotalKeyCount", -3.9},
+                 {"swftotal", 4294967301.0},
+                 {"fpromo1", -1},
+                 {"Langstr", 7},
+                 {"bgsoundon", 0},
+                 {"L50", 3},
+                 {"FreeKey5", true},
+                 {"TotalEnergyCount", 9},
+                 {"TotalHintCount", "many"},
+                 {"NLevelOpenedArr", "all"},
+                 {"ssst", nullptr},
+                 {"server", List{1}},
+                 {"fromTheFuture", List{1, "two"}}});
+    launchTo(game, ShellState::Declaration);
+    const SavedState& saved = game.saved();
+    EXPECT_EQ(saved.LearderValue, 4);
+    EXPECT_EQ(saved.NewTotalKeyCount, -3);
+    EXPECT_EQ(saved.swftotal, 5);
+    EXPECT_EQ(saved.fpromo1, 0xFFFFFFFF);
+    EXPECT_EQ(saved.Langstr.get(), "7");
+    EXPECT_FALSE(saved.bgsoundon);
+    EXPECT_EQ(saved.L.at(50), 3);
+    EXPECT_TRUE(saved.FreeKey.at(5));
+    EXPECT_EQ(saved.TotalEnergyCount, 9);
+
+    EXPECT_EQ(saved.TotalHintCount, 50);
+    EXPECT_TRUE(saved.NLevelOpenedArr.get().empty());
+    EXPECT_EQ(saved.ssst, 1);
+    EXPECT_EQ(saved.server.get(), "local");
+    EXPECT_EQ(game.stored().get("fromTheFuture"), (List{1, "two"}));
+}
+
+TEST(SavedGame, NumbersOutOfRangeStayOutOfTheTables) {
+    TestGame game;
+    game.preset({{"ssst", 2'000'000'000},
+                 {"Language", "elvish"},
+                 {"str3", 99},
+                 {"Langstr", -4},
+                 {"server", "moon"},
+                 {"SpentCount", List{""}},
+                 {"PROGRESS_COUNT", List()}});
+    game.launchToTitle();
+    game.shell().wallet.CalculateCoinsSpent(5);
+    game.shell().levelRecords.storeData1({{"saved", "saved"}});
+    EXPECT_EQ(game.saved().SpentCount.get().size(), 1U);
+    EXPECT_EQ(game.saved().PROGRESS_COUNT.at(50), 0);
+    EXPECT_TRUE(game.stored("File41to50.conf").empty());
+
+    game.tap("setting_mc1");
+    game.tap("settingPanels.LangBtn");
+    EXPECT_EQ(game["Lmc.languagepanel_mc1.l1"].currentFrame(), 2);
+}
+
+TEST(SavedGame, ARecordWithoutItsMarkCountsFromTheNextLaunch) {
+    TestGame game;
+    game.files().writeObject(MainRecord::kFile, Map{{"lastEntryNo", 6}});
+    launchTo(game, ShellState::Declaration);
+    EXPECT_EQ(game.saved().lastEntryNo, 1);
+    game.restart();
+    launchTo(game, ShellState::Declaration);
+    EXPECT_EQ(game.saved().lastEntryNo, 6);
+    EXPECT_EQ(game.saved().SessionNumber, 2U);
+}
+
+TEST(SavedGame, StartedLevelsAreOpenedOnce) {
+    TestGame game;
+    game.preset({{"ArrayChecked1", false}, {"PlayingLevel", List{3, 1, 77}}, {"NLevelOpenedArr", List{1}}});
+    for (int launch = 1; launch <= 2; ++launch) {
+        game.restart();
+        launchTo(game, ShellState::Declaration);
+        EXPECT_EQ(game.stored().get("NLevelOpenedArr"), (List{1, 1, 3}));
+    }
+}
+
+TEST(SavedGame, StorageThatCannotBeWrittenIsCaughtUpWithLater) {
+    TestGame game;
+    game.preset();
+    const Map before = game.stored();
+    game.files().writable = false;
+    game.launchToTitle();
+    game.tap("setting_mc1");
+    game.tap("settingPanels.btnMute");
+    EXPECT_EQ(game.stored(), before);
+
+    game.files().writable = true;
+    game.tap("settingPanels.btnMute1");
+    EXPECT_EQ(game.stored().get("bgsoundon"), false);
+}
+
+TEST(SavedGame, ACloudCopyReplacesWhatItHolds) {
+    TestGame game;
+    game.preset({{"dontshow_skipvar", true}, {"dontshow_hintvar2", true}});
+    const Map cloud{{"tcoin", 40},
+                    {"TotalHintCount", 80},
+                    {"Language", "german"},
+                    {"LangPanelSaw", true},
+                    {"Object1to10", Map{{"Game2", Map{{"puzzle1", 1}}}}}};
+    const auto adoptCloud = [&] { game.shell().savedGame.adopt(*decodeJson(encodeJson(cloud))->asMap()); };
+
+    launchTo(game, ShellState::Admob);
+    adoptCloud();
+    EXPECT_EQ(game.saved().Language.get(), "english") << "the language waits while the game is starting";
+    EXPECT_FALSE(game.saved().dontshow_skipvar);
+    EXPECT_TRUE(game.saved().dontshow_hintvar2);
+    EXPECT_EQ(game.shell().levelRecords.recordOf(2).get("puzzle1"), 1);
+    EXPECT_EQ(game.stored().get("Language"), "german");
+
+    game.finishStartUp();
+    adoptCloud();
+    EXPECT_EQ(game["levelbtn.ltxt"].currentLabel(), "german");
+    EXPECT_EQ(game["coins_mc.txtCoins"].text(), "80");
+}
+
+TEST(LevelRecords, ALevelIsStoredInItsRangeFileWhichOutranksTheMainRecord) {
+    TestGame game;
+    game.preset({{"ssst", 20}, {"Object11to20", Map{{"Game11", Map{{"stale", true}}}}}});
+    game.files().writeObject("File11to20.conf", Map{{"Game12", Map{{"puzzle1", 2}}}});
+    game.launchToTitle();
+    game.shell().levelRecords.storeData1({{"puzzle1", 1}});
+    EXPECT_EQ(game.stored("File11to20.conf"),
+              (Map{{"Game12", Map{{"puzzle1", 2}}}, {"Game20", Map{{"puzzle1", 1}}}}));
+    EXPECT_TRUE(game.stored("File21to30.conf").empty());
+
+    game.restart();
+    game.launchToTitle();
+    EXPECT_EQ(game.shell().levelRecords.recordOf(20).get("puzzle1"), 1);
+    EXPECT_TRUE(game.shell().levelRecords.recordOf(11).empty());
+}
+
+TEST(LevelRecords, OnlyAnOpenedUnfinishedLevelSharesItsRangeWithTheMainRecord) {
+    const std::vector<std::pair<Map, bool>> cases{
+        {{{"LevelOpenedArr", List{3}}}, true},
+        {{{"RarrWaitingRemove", List{3}}}, true},
+        {{{"NLevelOpenedArr", List{3}}}, false},
+        {{{"LevelOpenedArr", List{3}}, {"completed", Map{{"Game3", true}}}}, false},
+    };
+    for (const auto& [keys, mirrored] : cases) {
+        TestGame game;
+        game.preset(keys);
+        game.launchToTitle();
+        game.saved().ssst.set(3);
+        Map record;
+        game.shell().levelRecords.storeData1(record);
+        record.set("later", 1);
+        game.saved().MainStorage();
+        EXPECT_EQ(game.stored().get("Object1to10"), mirrored ? Value(Map{{"Game3", record}}) : Value())
+            << encodeJson(keys);
+    }
+}
+
+}  // namespace
+}  // namespace brindlemark
