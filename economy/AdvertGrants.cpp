@@ -4,4 +4,6 @@ namespace brindlemark {
 
 void AdvertGrants::doWatchVideoAction() {}
 
+void AdvertGrants::countLadderAdvert() {}
+
 }  // namespace brindlemark

@@ -21,6 +21,7 @@ public:
     explicit AdvertGrants(const Neighbours& neighbours) : use_(neighbours) {}
 
     void doWatchVideoAction();
+    void countLadderAdvert();
 
 private:
     Neighbours use_;

@@ -25,7 +25,7 @@ enum Message { kLeaveGame = 1, kLeaveLevel = 2, kLittleIsLeft = 3 };
 constexpr int kMostLeftToMention = 70;
 
 constexpr std::array kPopups{"rateuspanel", "cantUse_Panel", "loginpopup", "mailpop", "mailpop1",
-                             "popupMc",     "popupMc1",      "SYNC_POP",   "RT_POP"};
+                             "popupMc",     "popupMc1",      "SYNC_POP",   "RT_POP",  "adspanel"};
 
 /// What the HUD's progress text leaves to 100; 0 when it shows no percentage.
 int percentLeft(const LevelContainer& level) {

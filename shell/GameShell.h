@@ -112,8 +112,9 @@ public:
     CloudSave cloudSave{{platform, saved, savedGame, signIn}};
     AnalyticsEvents analytics{{platform}};
     PushRegistration push{{platform, saved}};
-    AdvertSetup advertSetup{{platform, settings, saved, timeline}};
-    RewardedAdverts rewardedAdverts{{platform, settings, lifecycle, advertGrants}};
+    AdvertSetup advertSetup{{platform, settings, saved, timeline, analytics, rewardedAdverts}};
+    RewardedAdverts rewardedAdverts{
+        {platform, settings, saved, timeline, lifecycle, advertGrants, analytics, advertSetup}};
     Feedback feedback{{platform, settings, timeline, sounds, links}};
     Promotion promotion{{platform, settings, saved, symbols}};
     NewsPanel newsPanel{{settings, saved, timeline, sounds, links, notices}};

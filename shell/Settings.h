@@ -68,6 +68,8 @@ struct Settings {
     std::string RewaredInterstitialAd = advertAccount + "/1000000001";
     std::string Rewaredvideoads = advertAccount + "/1000000002";
     std::string Rewaredvideoads1 = advertAccount + "/1000000003";
+    /// The interstitial unit.
+    std::string videoads = advertAccount + "/1000000004";
     std::string leaderboardId = "completed-levels";
 };
 

@@ -37,7 +37,12 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
                 either<Storage>(options.storage, ownStorage_),
                 either<Http>(realHttp_.get(), fakeHttp_),
                 packages_,
-                device_} {}
+                device_,
+                &adverts_,
+                &consent_,
+                &gameServices_,
+                &analytics_,
+                &push_} {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 

@@ -9,8 +9,13 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DeviceDialogs.h"
 #include "platform/desktop/StageStack.h"
+#include "platform/headless/FakeAdverts.h"
+#include "platform/headless/FakeConsent.h"
+#include "platform/headless/FakeGameServices.h"
 #include "platform/headless/FakeHttp.h"
+#include "platform/headless/FakePush.h"
 #include "platform/headless/MemoryStorage.h"
+#include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingDevice.h"
 #include "platform/package/PackageLoader.h"
@@ -46,6 +51,12 @@ public:
     RecordingAudio& audio() { return audio_; }
     RecordingDevice& device() { return device_; }
     FakeHttp& http() { return fakeHttp_; }
+    // For a device without one of these services, set its pointer in `platform()` to null.
+    FakeAdverts& adverts() { return adverts_; }
+    FakeConsent& consent() { return consent_; }
+    FakeGameServices& gameServices() { return gameServices_; }
+    RecordingAnalytics& analytics() { return analytics_; }
+    FakePush& push() { return push_; }
     /// The messages of the errors that the loop has absorbed.
     const std::vector<std::string>& errors() const { return errors_; }
 
@@ -83,6 +94,11 @@ private:
     bool serverStalled_ = false;
     PackageLoader packages_;
     DeviceDialogs dialogs_{stages_, packages_};
+    FakeAdverts adverts_{loop_, device_};
+    FakeConsent consent_{loop_};
+    FakeGameServices gameServices_{loop_};
+    RecordingAnalytics analytics_;
+    FakePush push_;
     Platform platform_;
 };
 
