@@ -1,15 +1,27 @@
-// The level in the holder `MC1`: its hand-over, and leaving it.
+// The level in the holder `MC1`: its hand-over, the language change inside it, and leaving it.
 #pragma once
 
+#include <memory>
+
 #include "engine/contract/LevelHost.h"
+#include "engine/ui/CommonCode.h"
+#include "platform/package/Package.h"
 #include "platform/time/Owner.h"
 
 namespace brindlemark {
 
+class AnalyticsEvents;
+class CloudSave;
+class Congratulation;
 class LevelRecords;
+class LevelSelection;
+class Lifecycle;
+class Promotion;
+class ShellHost;
 class ShellTimeline;
 class Sounds;
 class Symbols;
+class Wallet;
 struct Platform;
 struct SavedState;
 
@@ -22,25 +34,59 @@ public:
         ShellTimeline& timeline;
         Sounds& sounds;
         LevelRecords& levelRecords;
+        Lifecycle& lifecycle;
+        LevelSelection& levelSelection;
+        ShellHost& shellHost;
+        Congratulation& congratulation;
+        Wallet& wallet;
+        CloudSave& cloudSave;
+        AnalyticsEvents& analytics;
+        Promotion& promotion;
     };
-    explicit HostedLevel(const Neighbours& neighbours) : use_(neighbours) {}
+    explicit HostedLevel(const Neighbours& neighbours);
 
     /// The package `RandomUI` has loaded: its symbols get their scripts.
     void sndgraphicsLoaded();
     /// Null while no level is hosted.
     LevelContainer* gamecontainer() const { return gamecontainer_; }
+    /// The hosted level's symbol space, or else the application's.
+    const SymbolSpace& AD() const;
 
+    /// The hand-over: hosts the package as the current level, and starts it at its instructions or in its
+    /// saved room. False, with nothing changed, for a package that holds no level.
+    bool FileAfterloaded(const PackagePtr& package);
     /// Stores and unloads the level, if there is one, and goes where `exit` says. It ends a pause's
     /// standstill.
     void MainMenu(LevelHost::Exit exit);
-    /// Clears `LevelVar` and `MenuVar`.
-    void forgetExit();
+    /// Empties the hosted level's record and state, and shows its instructions.
+    void startOver();
+
+    /// The hosted level's record, and its replacement.
+    Map record() const { return record_; }
+    void storeData1(const Map& record);
+
+    /// Wires Play and Continue on the level's title page.
+    void eneryadded(Clip& titlePage);
+    /// Moves the container's own Play and Continue buttons out of view.
+    void levelplaycontxy();
+
+    /// Hides the level behind the language screen.
+    void langfun();
     /// Hands the hidden level over again, in the language just chosen.
     void returnFromLanguageScreen();
 
 private:
+    void getAccess();
+    void unload();
+    /// Empties the record of the level just left, and loads it again.
+    void FromccodeNplayagnfn();
+
     Neighbours use_;
+    CommonCode commonObj_;
+    std::shared_ptr<SymbolSpace> levelSymbols_;
+    std::shared_ptr<Clip> MainRefMc_;
     LevelContainer* gamecontainer_ = nullptr;
+    Map record_;
 };
 
 }  // namespace brindlemark

@@ -1,22 +1,41 @@
-// The level-selection screen.
+// The level-selection screen: fifty tiles on three pages, the two counters and the contact row.
 #pragma once
 
 #include "platform/time/Owner.h"
 
 namespace brindlemark {
 
+class Clip;
+class EarnPanel;
+class Feedback;
+class Links;
+class LockedLevelPanel;
+class Notices;
+class Promotion;
 class ShellTimeline;
 class Sounds;
 class Symbols;
+class TitleScreen;
+class Wallet;
+struct Platform;
 struct SavedState;
 
 class LevelSelection : public Owner {
 public:
     struct Neighbours {
+        Platform& platform;
         SavedState& saved;
         Symbols& symbols;
         ShellTimeline& timeline;
         Sounds& sounds;
+        Links& links;
+        Notices& notices;
+        TitleScreen& titleScreen;
+        LockedLevelPanel& lockedLevelPanel;
+        Wallet& wallet;
+        EarnPanel& earnPanel;
+        Feedback& feedback;
+        Promotion& promotion;
     };
     explicit LevelSelection(const Neighbours& neighbours) : use_(neighbours) {}
 
@@ -25,11 +44,24 @@ public:
     void updateCoins1();
     /// Redraws the tiles, while the screen is on show.
     void levelCheck_fun2();
-    /// Acts as a tap on that level's tile does: starts the level, or offers to open it.
+    /// Starts the current level or, when it is locked, offers to open it.
     void LoadCheck1(int level);
+    /// Goes to the loading page of the current level.
+    void GameLoadfun1();
     void hideBadge();
 
 private:
+    /// The screen's content; null in every other state of the shell.
+    Clip* levels() const;
+    void wireControls(Clip& screen);
+    /// Shows the page that holds the current level.
+    void goTotalLevel();
+    void showPage(int page);
+    void turnPage(int step);
+    /// A tap on a tile.
+    void onSlideChange(int level);
+    void onclcikHomebtn2();
+
     Neighbours use_;
 };
 

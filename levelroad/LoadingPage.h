@@ -1,29 +1,62 @@
 // The page that is on show while the current level is fetched and loaded.
 #pragma once
 
-#include "platform/time/Owner.h"
+#include "platform/package/PackageLoader.h"
+#include "platform/time/EventLoop.h"
 
 namespace brindlemark {
 
+class Clip;
+class HostedLevel;
+class PackageDownload;
+class Promotion;
 class ShellTimeline;
+class Sounds;
+class StoredPackages;
 struct Platform;
 struct SavedState;
-struct Settings;
 
 class LoadingPage : public Owner {
 public:
     struct Neighbours {
         Platform& platform;
-        const Settings& settings;
         SavedState& saved;
         ShellTimeline& timeline;
+        Sounds& sounds;
+        StoredPackages& storedPackages;
+        PackageDownload& packageDownload;
+        HostedLevel& hostedLevel;
+        Promotion& promotion;
     };
     explicit LoadingPage(const Neighbours& neighbours) : use_(neighbours) {}
 
     void enter();
 
 private:
+    /// One way to get the level, which the retry button takes again.
+    using Attempt = void (LoadingPage::*)();
+
+    Clip& page() const;
+    void wireStepControls();
+    /// Chooses where the package comes from.
+    void CheckFileValidate();
+    /// Lets the bar run through, and then loads the packaged level.
+    void runBar();
+    /// Load the packaged level, and a stored one.
+    void Llod();
+    void jusDisplay();
+    void download();
+    void load(PackageRequest::Source source, Attempt retry);
+
+    void showProgress(std::size_t loaded, std::size_t total);
+    void armWeakNetworkNote();
+    void showFailure(Attempt retry);
+    void showLoading();
+    void LHomebtn_fun();
+
     Neighbours use_;
+    /// Owns the load or download under way, with the timer of the weak-network note.
+    Owner attempt_{*this};
 };
 
 }  // namespace brindlemark

@@ -10,10 +10,14 @@
 #include "economy/RateUs.h"
 #include "economy/RewardPopups.h"
 #include "economy/Wallet.h"
+#include "levelroad/Congratulation.h"
 #include "levelroad/HostedLevel.h"
 #include "levelroad/LevelCompletion.h"
 #include "levelroad/LevelSelection.h"
 #include "levelroad/LoadingPage.h"
+#include "levelroad/PackageDownload.h"
+#include "levelroad/ShellHost.h"
+#include "levelroad/StoredPackages.h"
 #include "levelroad/VersionList.h"
 #include "platform/Platform.h"
 #include "services/AdvertSetup.h"
@@ -71,12 +75,12 @@ public:
                      lifecycle,    exitPanel, versionList, hostedLevel, earnPanel,   paidHelp, dailyReward,
                      rewardPopups, signIn,    analytics,   push,        advertSetup, feedback, promotion}};
     Lifecycle lifecycle{{platform, saved, timeline, sounds, levelRecords, hostedLevel, levelCompletion}};
-    Links links{{platform, settings, sounds, levelCompletion, feedback}};
+    Links links{{platform, settings, sounds, congratulation, feedback}};
     Notices notices{{platform, settings, saved, timeline, sounds, levelSelection, rateUs, analytics,
                      promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
-                             linkConfirmation, hostedLevel, wallet, earnPanel, dailyReward, rewardPopups,
-                             firstRunChoice, signIn, promotion, newsPanel}};
+                             linkConfirmation, wallet, earnPanel, dailyReward, rewardPopups, firstRunChoice,
+                             signIn, promotion, newsPanel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
@@ -89,11 +93,24 @@ public:
 
     // The level road
 
-    LevelSelection levelSelection{{saved, symbols, timeline, sounds}};
-    VersionList versionList{{platform, settings, saved}};
-    LoadingPage loadingPage{{platform, settings, saved, timeline}};
-    HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords}};
-    LevelCompletion levelCompletion{{saved, sounds}};
+    LevelSelection levelSelection{{platform, saved, symbols, timeline, sounds, links, notices, titleScreen,
+                                   lockedLevelPanel, wallet, earnPanel, feedback, promotion}};
+    StoredPackages storedPackages{{platform, settings, saved}};
+    VersionList versionList{{platform, settings, saved, storedPackages}};
+    PackageDownload packageDownload{{platform, settings, storedPackages, versionList, analytics}};
+    LoadingPage loadingPage{
+        {platform, saved, timeline, sounds, storedPackages, packageDownload, hostedLevel, promotion}};
+    HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords, lifecycle,
+                             levelSelection, shellHost, congratulation, wallet, cloudSave, analytics,
+                             promotion}};
+    ShellHost shellHost{{platform, settings, saved, symbols, sounds, lifecycle, links, hostedLevel,
+                         levelCompletion, congratulation, wallet, earnPanel, paidHelp, rateUs, feedback,
+                         promotion}};
+    LevelCompletion levelCompletion{{saved, sounds, storedPackages, hostedLevel, congratulation, signIn,
+                                     cloudSave, analytics, promotion}};
+    Congratulation congratulation{{platform, settings, saved, timeline, sounds, linkConfirmation,
+                                   lockedLevelPanel, levelSelection, hostedLevel, levelCompletion, wallet,
+                                   rateUs, signIn, promotion}};
 
     // The economy
 

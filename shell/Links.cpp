@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levelroad/LevelCompletion.h"
+#include "levelroad/Congratulation.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/display/Clip.h"
@@ -45,7 +45,7 @@ void Links::open(ContactLink link) {
 }
 
 void Links::openFromRow(ContactLink link) {
-    if (link == ContactLink::Messenger || !use_.levelCompletion.nextstop()) open(link);
+    if (link == ContactLink::Messenger || !use_.congratulation.nextstop()) open(link);
 }
 
 void Links::shareGameFun() {

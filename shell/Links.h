@@ -8,8 +8,8 @@
 
 namespace brindlemark {
 
+class Congratulation;
 class Feedback;
-class LevelCompletion;
 class Sounds;
 struct Platform;
 struct Settings;
@@ -20,7 +20,7 @@ public:
         Platform& platform;
         const Settings& settings;
         Sounds& sounds;
-        LevelCompletion& levelCompletion;
+        Congratulation& congratulation;
         Feedback& feedback;
     };
     explicit Links(const Neighbours& neighbours) : use_(neighbours) {}

@@ -5,7 +5,6 @@
 #include "economy/FirstRunChoice.h"
 #include "economy/RewardPopups.h"
 #include "economy/Wallet.h"
-#include "levelroad/HostedLevel.h"
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
 #include "services/NewsPanel.h"
@@ -32,7 +31,6 @@ void TitleScreen::enter() {
     use_.rewardPopups.reset();
     use_.firstRunChoice.hide();
     use_.promotion.outerfalse();
-    use_.hostedLevel.forgetExit();
     // The next sign-in compares the cloud copy again.
     use_.saved.CloudCheck1.setInMemory(false);
     if (!use_.saved.StarArray1.isStored()) startStarList();

@@ -8,7 +8,6 @@ namespace brindlemark {
 class DailyReward;
 class EarnPanel;
 class FirstRunChoice;
-class HostedLevel;
 class LinkConfirmation;
 class Links;
 class NewsPanel;
@@ -34,7 +33,6 @@ public:
         Notices& notices;
         SettingsPanel& settingsPanel;
         LinkConfirmation& linkConfirmation;
-        HostedLevel& hostedLevel;
         Wallet& wallet;
         EarnPanel& earnPanel;
         DailyReward& dailyReward;

@@ -25,6 +25,10 @@ struct SavedState {
         MainStorage();
     }
     bool isCompleted(int level) const { return completed.has(levelKey(level)); }
+    /// Appends the level to the three lists of opened levels.
+    void openLevel(int level) {
+        for (SavedList* list : {&RarrWaitingRemove, &LevelOpenedArr, &NLevelOpenedArr}) list->append(level);
+    }
 
     MainRecord record;
 

@@ -1,5 +1,8 @@
 #include "tests/support/TestGame.h"
 
+#include "platform/MissingError.h"
+#include "tests/support/Folders.h"
+
 namespace brindlemark {
 
 TestGame::TestGame(HeadlessOptions options) : options_(std::move(options)) {
@@ -30,6 +33,27 @@ void TestGame::launchToTitle() {
     finishStartUp();
     if (state() == ShellState::LangBg) tap("Lmc.languagepanel_mc1.Titlecontinue");
     advance(3s);
+}
+
+LevelContainer& TestGame::enterLevel() {
+    tap("start_mc");
+    waitUntil([this] { return shell_->hostedLevel.gamecontainer() != nullptr; });
+    return level();
+}
+
+LevelContainer& TestGame::playLevel() {
+    if (enterLevel().isAt(levelState::kInst)) platform_->tap(level().gameMc()["imc.instUI.nxtbtn"]);
+    return level();
+}
+
+void TestGame::serveLevels() {
+    platform_->http().serveFolder(settings.srcUrl, buildFolder() + "/content/android_assets1");
+}
+
+LevelContainer& TestGame::level() {
+    LevelContainer* hosted = shell_->hostedLevel.gamecontainer();
+    if (!hosted) throw MissingError("level", "gamecontainer", "MC1");
+    return *hosted;
 }
 
 void TestGame::restart() {

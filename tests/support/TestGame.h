@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "engine/contract/LevelContainer.h"
 #include "shell/GameShell.h"
 #include "tests/support/TestPlatform.h"
 
@@ -33,6 +34,13 @@ public:
     /// Launches, goes through the language screen if it comes, and waits out the title's entrance. Without a
     /// saved game it presets one.
     void launchToTitle();
+    /// From the title, taps Play and waits for the hand-over of the level `lastEntryNo`. A new game then
+    /// stands at its instructions, and a saved one in its room.
+    LevelContainer& enterLevel();
+    /// The same, going on past the instructions.
+    LevelContainer& playLevel();
+    /// Makes the fake network offer the build's level packages.
+    void serveLevels();
     /// Ends the run without warning, and makes a new platform on the same storage. Launch again after it.
     void restart();
 
@@ -40,6 +48,8 @@ public:
     TestPlatform& platform() { return *platform_; }
     GameShell& shell() { return *shell_; }
     SavedState& saved() { return shell_->saved; }
+    /// The hosted level. An error when there is none.
+    LevelContainer& level();
     MemoryStorage& files() { return files_; }
     /// The record in that file now; empty when there is none.
     Map stored(std::string_view file = MainRecord::kFile);

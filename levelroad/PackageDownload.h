@@ -1,0 +1,52 @@
+// Fetches a level's package into storage: from the primary folder or, when that refuses, from the fallback.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/Bytes.h"
+#include "platform/time/Owner.h"
+
+namespace brindlemark {
+
+class AnalyticsEvents;
+class StoredPackages;
+class VersionList;
+struct Platform;
+struct Settings;
+
+class PackageDownload {
+public:
+    struct Neighbours {
+        Platform& platform;
+        const Settings& settings;
+        StoredPackages& storedPackages;
+        VersionList& versionList;
+        AnalyticsEvents& analytics;
+    };
+    explicit PackageDownload(const Neighbours& neighbours) : use_(neighbours) {}
+
+    struct Handlers {
+        std::function<void(std::size_t loaded, std::size_t total)> onProgress;
+        std::function<void()> onStored;
+        /// The package did not arrive, failed the integrity check or could not be written.
+        std::function<void()> onFailure;
+    };
+    /// Starts from the primary folder. The download ends with `owner`.
+    void DownloadFile(const Owner& owner, int level, Handlers handlers);
+
+private:
+    enum class Folder { Primary, Fallback };
+    struct Transfer {
+        const Owner& owner;
+        int level;
+        Handlers handlers;
+    };
+
+    void request(const Transfer& transfer, Folder folder);
+    void DownloadComplete_handler(const Transfer& transfer, Folder folder, const Bytes& body);
+
+    Neighbours use_;
+};
+
+}  // namespace brindlemark
