@@ -20,7 +20,9 @@ constexpr Time kLongestSleep = 1s;
 /// How often the window is looked at during a download, when both cannot be waited for at once.
 constexpr Time kBlindSleep = 5ms;
 /// Blocks from this size up go back to the system when they are freed, as a level's bitmaps should.
-constexpr int kLargeBlockBytes = 128 << 10;
+constexpr int kLargeBlockBytes = 1 << 20;
+/// Smaller ones are kept for reuse, up to this much: fresh pages can cost more than painting them.
+constexpr int kSpareBytes = 4 << 20;
 
 void reportAbsorbed(const std::string& error) {
     std::cerr << "absorbed error: " << error << '\n';
@@ -36,6 +38,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       packages_(loop_, applicationFiles_, storage_, http_, options.publicKey),
       platform_{loop_, stages_.game(), audio_, storage_, http_, packages_, device_} {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 }
 
 int DesktopPlatform::run() {
@@ -56,9 +59,7 @@ void DesktopPlatform::prepare() {
         icon.removeFromParent();
         window_.setIcon(std::get<PictureArt>(icon["picture"].layout()->art).picture);
     });
-    // Looking the fonts up takes longer than a frame.
-    for (const bool bold : {false, true})
-        fitText({.w = kStageRect.w, .h = kStageRect.h, .bold = bold}, "A", kEnglish);
+    openFonts();
     origin_ = Clock::now() - loop_.now();
     drawAt_ = origin_;
 }
@@ -108,7 +109,7 @@ void DesktopPlatform::loadAhead() {
     if (forecastAt_ && *forecastAt_ <= Clock::now()) {
         forecastAt_.reset();
         lastForecast_ = Clock::now();
-        window_.painter().expect(upcomingPictures(stages_.game().root()));
+        window_.painter().expect(upcomingPictures(stages_.game().root(), packages_.opened()));
         audio_.trim();
     } else {
         window_.painter().sprites().loadAhead();

@@ -26,12 +26,12 @@ public:
         }
     }
 
-private:
     void addUnbuilt(const LayoutPtr& keeper, const Layout& layout) {
         addArt(keeper, layout.art);
         for (const Layout& child : layout.children) addUnbuilt(keeper, child);
     }
 
+    private:
     void addArt(const LayoutPtr& keeper, const Art& art) {
         const auto* picture = std::get_if<PictureArt>(&art);
         if (picture && seen_.insert(picture->picture.get()).second) pictures.emplace_back(keeper, &art);
@@ -42,9 +42,12 @@ private:
 
 }  // namespace
 
-std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root) {
+std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root, const std::vector<PackagePtr>& packages) {
     Collector collector;
     collector.add(root);
+    for (const PackagePtr& package : packages) {
+ for (const auto& [name, symbol] : package->symbols) collector.addUnbuilt(symbol, *symbol);
+}
     return std::move(collector.pictures);
 }
 

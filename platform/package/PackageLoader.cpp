@@ -39,6 +39,14 @@ bool PackageLoader::check(std::span<const std::uint8_t> bytes, const std::string
     return isSigned(bytes, publicKey_) && manifestFault(bytes, name, code).empty();
 }
 
+std::vector<PackagePtr> PackageLoader::opened() const {
+    std::vector<PackagePtr> alive;
+    for (const auto& held : opened_) {
+        if (PackagePtr package = held.lock()) alive.push_back(std::move(package));
+    }
+    return alive;
+}
+
 void PackageLoader::download(const Owner& owner, const PackageRequest& request) {
     http_.send(owner, {.url = request.folderUrl + request.name + kPackageExtension,
                        .maxBytes = kMaxPackageBytes,
@@ -50,12 +58,14 @@ void PackageLoader::download(const Owner& owner, const PackageRequest& request) 
                            }});
 }
 
-void PackageLoader::open(const PackageRequest& request, std::span<const std::uint8_t> bytes) const {
+void PackageLoader::open(const PackageRequest& request, std::span<const std::uint8_t> bytes) {
     if (request.source != Source::Application && !isSigned(bytes, publicKey_)) {
         return fail(request, "its signature is wrong");
     }
     auto [package, fault] = openPackage(bytes, request.name, request.code);
     if (!package) return fail(request, fault);
+    std::erase_if(opened_, [](const auto& earlier) { return earlier.expired(); });
+    opened_.insert(opened_.begin(), package);
     if (request.onComplete) request.onComplete(std::move(package));
 }
 

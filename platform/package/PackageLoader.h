@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/package/Package.h"
 #include "platform/time/Owner.h"
@@ -46,15 +47,19 @@ public:
     /// code.
     bool check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const;
 
+    /// The packages that it has opened and that are still in use, the latest first.
+    std::vector<PackagePtr> opened() const;
+
 private:
     void download(const Owner& owner, const PackageRequest& request);
-    void open(const PackageRequest& request, std::span<const std::uint8_t> bytes) const;
+    void open(const PackageRequest& request, std::span<const std::uint8_t> bytes);
 
     EventLoop& loop_;
     Storage& applicationFiles_;
     Storage& storage_;
     Http& http_;
     std::string publicKey_;
+    std::vector<std::weak_ptr<const Package>> opened_;
 };
 
 }  // namespace brindlemark

@@ -86,6 +86,16 @@ TEST(Painting, WhiteOnWhiteShowsNoDarkFringe) {
               253u);
 }
 
+TEST(Painting, AWideTranslucentPlateHasNoSeamsAtAnyScale) {
+    for (const float scale : {1.0f, 0.95f, -0.73f, 1.31f}) {
+        const Bitmap picture = snapshot({at({640.5f, 0}, PlateArt{.w = 401, .h = 80, .radius = 20, .fill = {{255, 255, 255, 128}}}, {.a = scale})});
+        const auto* row = picture.row(40);
+        const auto* inside = std::find(row, row + picture.width, 0xff808080);
+        const auto* beyond = std::find_if(inside, row + picture.width, [](auto pixel) { return pixel != 0xff808080; });
+        EXPECT_NEAR(static_cast<float>(beyond - inside), 401 * std::abs(scale), 4) << scale;
+    }
+}
+
 TEST(Painting, RepaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
     const std::vector<Art> arts{halves(400, kRed, kBlue),
                                 halves(60, 0x8000ff00, 0),

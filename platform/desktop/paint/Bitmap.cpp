@@ -51,6 +51,8 @@ Plane blurredAndTransposed(const Plane& plane, int width, int height, int radius
 
 }  // namespace
 
+Bitmap::Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {}
+
 void Bitmap::multiply(Color color) {
     if (color == Color{}) return;
     std::ranges::transform(pixels, pixels.begin(), Multiplier(color));

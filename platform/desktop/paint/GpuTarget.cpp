@@ -53,7 +53,7 @@ void GpuTarget::clear(const PixelRect& area) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
-void GpuTarget::draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& blit) {
+void GpuTarget::draw(const BitmapPtr& bitmap, const Blit& blit) {
     SDL_Texture* texture = textureOf(bitmap);
     if (!texture) return;
     const auto grey = static_cast<Uint8>(255 * blit.alpha * blit.brightness);
@@ -74,7 +74,7 @@ void GpuTarget::present() {
     std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
 }
 
-SDL_Texture* GpuTarget::textureOf(const std::shared_ptr<const Bitmap>& bitmap) {
+SDL_Texture* GpuTarget::textureOf(const BitmapPtr& bitmap) {
     if (const auto kept = textures_.find(bitmap); kept != textures_.end()) return kept->second.get();
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                              bitmap->width, bitmap->height);

@@ -25,14 +25,14 @@ public:
     PixelRect extent() const override;
     bool isAccelerated() const override { return true; }
     void clear(const PixelRect& area) override;
-    void draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& blit) override;
+    void draw(const BitmapPtr& bitmap, const Blit& blit) override;
     /// Shows the frame, and frees the textures whose bitmaps have gone.
     void present();
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    SDL_Texture* textureOf(const std::shared_ptr<const Bitmap>& bitmap);
+    SDL_Texture* textureOf(const BitmapPtr& bitmap);
     void clipTo(const PixelRect& area);
 
     SDL_Renderer* renderer_;

@@ -25,7 +25,7 @@ public:
 
     /// Makes `area` black.
     virtual void clear(const PixelRect& area) = 0;
-    virtual void draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& blit) = 0;
+    virtual void draw(const BitmapPtr& bitmap, const Blit& blit) = 0;
 };
 
 }  // namespace brindlemark

@@ -8,8 +8,9 @@ namespace {
 /// The pixels to the unit that pictures are packed at.
 constexpr float kPackedScale = 1.5f;
 
-void addDamage(Damage& damage, PixelRect area) {
-    if (area.empty()) return;
+void addDamage(Damage& damage, const std::vector<Placement>& placements) {
+    if (placements.empty()) return;
+    PixelRect area = placements.front().bounds.united(placements.back().bounds);
     const auto touches = [&area](const PixelRect& other) { return other.overlaps(area); };
     for (auto other = std::ranges::find_if(damage, touches); other != damage.end();
          other = std::ranges::find_if(damage, touches)) {
@@ -34,8 +35,8 @@ Damage Painter::paint(DrawList list, PaintTarget& target) {
 void Painter::expect(const std::vector<std::shared_ptr<const Art>>& pictures) {
     std::vector<Sprite> wanted;
     for (const auto& art : pictures) {
-        Sprite sprite = projection_.place({.art = art}).sprite;
-        if (sprite.art) wanted.push_back(std::move(sprite));
+        Sprite sprite = projection_.spriteFor({.art = art});
+ if (!sprite.box().empty()) wanted.push_back(std::move(sprite));
     }
     sprites_.expect(wanted);
     sprites_.trim();
@@ -56,16 +57,16 @@ Damage Painter::replaceItems(DrawList list) {
     items_.reserve(list.size());
     auto next = old.begin();
     const auto dropUpTo = [&](auto end) {
-        for (; next != end; ++next) addDamage(damage, next->placement.bounds);
+        for (; next != end; ++next) addDamage(damage, next->placements);
     };
 
     for (DrawCommand& command : list) {
         const auto same =
             std::find_if(next, old.end(), [&](const Item& item) { return item.command == command; });
         if (same == old.end()) {
-            Placement placement = projection_.place(command);
-            addDamage(damage, placement.bounds);
-            items_.push_back({std::move(command), std::move(placement)});
+            auto placements = projection_.place(command);
+addDamage(damage, placements);
+items_.push_back({std::move(command), std::move(placements)});
         } else {
             dropUpTo(same);
             items_.push_back(std::move(*next++));
@@ -76,18 +77,19 @@ Damage Painter::replaceItems(DrawList list) {
 }
 
 void Painter::repaint(const PixelRect& area, PaintTarget& target) {
-    const auto cover = std::find_if(items_.rbegin(), items_.rend(), [&area](const Item& item) {
-        return item.placement.opaque && item.placement.bounds.covers(area);
-    });
+    const auto hidesArea = [&area](const Placement& placement) { return placement.opaque && placement.bounds.covers(area); };
+    const auto cover = std::find_if(items_.rbegin(), items_.rend(),
+                                    [&](const Item& item) { return std::ranges::any_of(item.placements, hidesArea); });
     const bool covered = cover != items_.rend();
     if (!covered) target.clear(area);
 
     for (auto item = covered ? std::prev(cover.base()) : items_.begin(); item != items_.end(); ++item) {
-        const Placement& placement = item->placement;
-        const PixelRect part = placement.bounds.intersected(area);
-        if (part.empty()) continue;
-        if (!item->bitmap) item->bitmap = sprites_.get(placement.sprite);
-        target.draw(item->bitmap, {placement.matrix, part, item->command.alpha, item->command.brightness});
+        for (Placement& placement : item->placements) {
+            const PixelRect part = placement.bounds.intersected(area);
+            if (part.empty()) continue;
+            if (!placement.bitmap) placement.bitmap = sprites_.get(placement.sprite);
+            target.draw(placement.bitmap, {placement.matrix, part, item->command.alpha, item->command.brightness});
+        }
     }
 }
 

@@ -27,8 +27,7 @@ public:
 private:
     struct Item {
         DrawCommand command;
-        Placement placement;
-        BitmapPtr bitmap;  ///< once it has been needed
+        std::vector<Placement> placements;
     };
 
     void fitTo(const PaintTarget& target);

@@ -14,8 +14,11 @@ struct PixelRect {
 
     /// With each edge of `rect` moved to the nearest pixel boundary.
     static PixelRect nearest(const Rect& rect) {
-        return {pixel(rect.x + 0.5f), pixel(rect.y + 0.5f), pixel(rect.right() + 0.5f),
-                pixel(rect.bottom() + 0.5f)};
+        return rect.empty() ? PixelRect{} : between({rect.x, rect.y}, {rect.right(), rect.bottom()});
+    }
+    /// The same, from two opposite corners.
+    static PixelRect between(Point a, Point b) {
+        return {pixel(std::min(a.x, b.x) + 0.5f), pixel(std::min(a.y, b.y) + 0.5f), pixel(std::max(a.x, b.x) + 0.5f), pixel(std::max(a.y, b.y) + 0.5f)};
     }
     /// Every pixel that `rect` touches.
     static PixelRect around(const Rect& rect) {

@@ -86,6 +86,11 @@ float overhangOf(const PlateArt& plate) {
     return isPlain(plate) ? 0 : halfStrokeOf(plate) + std::max(plate.blur * kBlurReach, 1.0f);
 }
 
+std::pair<int, int> evenColumns(const PlateArt& plate, Point scale) {
+    const float side = PlateShader(plate, scale).sideWidth();
+    return {static_cast<int>(side * scale.x) + 1, static_cast<int>((plate.w - side) * scale.x) - 1};
+}
+
 Bitmap drawPlate(const PlateArt& plate, Point scale, const PixelRect& box) {
     Bitmap bitmap(box.width(), box.height());
     if (isPlain(plate)) {
@@ -95,11 +100,9 @@ Bitmap drawPlate(const PlateArt& plate, Point scale, const PixelRect& box) {
     }
 
     PlateShader shader(plate, scale);
-    const auto column = [&](float x) {
-        return std::clamp(static_cast<int>(x * scale.x) - box.left, 0, box.width());
-    };
-    const int evenFrom = std::min(column(shader.sideWidth()) + 1, box.width());
-    const int evenTo = std::max(column(plate.w - shader.sideWidth()), evenFrom);
+    const auto [first, last] = evenColumns(plate, scale);
+    const int evenFrom = std::clamp(first - box.left, 0, box.width());
+    const int evenTo = std::clamp(last - box.left, evenFrom, box.width());
     const auto middleOf = [](int pixel) { return static_cast<float>(pixel) + 0.5f; };
 
     for (int y = 0; y < bitmap.height; ++y) {

@@ -2,6 +2,8 @@
 // as cheap as a hard rim.
 #pragma once
 
+#include <utility>
+
 #include "platform/desktop/paint/Bitmap.h"
 #include "platform/desktop/paint/PixelRect.h"
 
@@ -11,6 +13,8 @@ namespace brindlemark {
 bool isPlain(const PlateArt& plate);
 /// How far its stroke and blur reach beyond its box.
 float overhangOf(const PlateArt& plate);
+/// Where, at so many pixels to the unit, its columns are all alike: from the first up to the second.
+std::pair<int, int> evenColumns(const PlateArt& plate, Point scale);
 /// The part `box` of the plate, at so many pixels to the unit.
 Bitmap drawPlate(const PlateArt& plate, Point scale, const PixelRect& box);
 

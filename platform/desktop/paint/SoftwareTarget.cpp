@@ -55,7 +55,7 @@ void SoftwareTarget::clear(const PixelRect& area) {
         std::fill_n(pixels_ + y * rowLength + area.left, area.width(), kBlack);
 }
 
-void SoftwareTarget::draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& blit) {
+void SoftwareTarget::draw(const BitmapPtr& bitmap, const Blit& blit) {
     if (blit.brightness >= 1) return blend(*bitmap, blit);
     Bitmap dimmed = *bitmap;
     const auto grey = static_cast<std::uint8_t>(255 * blit.brightness);

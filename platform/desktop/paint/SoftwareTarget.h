@@ -17,7 +17,7 @@ public:
     PixelRect extent() const override { return {0, 0, width_, height_}; }
     bool isAccelerated() const override { return false; }
     void clear(const PixelRect& area) override;
-    void draw(const std::shared_ptr<const Bitmap>& bitmap, const Blit& blit) override;
+    void draw(const BitmapPtr& bitmap, const Blit& blit) override;
     /// Leaves the blit's brightness aside.
     void blend(const Bitmap& bitmap, const Blit& blit);
 

@@ -15,6 +15,7 @@ constexpr float kMostMagnified = 1.12f;
 /// Larger art is only ever stretched: a finer sprite would take too long to make.
 constexpr float kLargestRefinedArea = 320 * 320;
 constexpr int kLongestSide = 8192;
+constexpr int kNarrowestStretched = 64;
 constexpr float kHaloReach = 1.5f;
 constexpr float kNegligible = 1e-4f;
 
@@ -56,6 +57,38 @@ bool isOpaque(const Art& art) {
     return picture && picture->tint.a == 255 && isOpaque(*picture->picture);
 }
 
+Matrix stretchOver(const PixelRect& screen) {
+    return {.a = static_cast<float>(screen.width()) / kStageRect.w, .d = static_cast<float>(screen.height()) / kStageRect.h};
+}
+
+PixelRect pixelsUnder(const PixelRect& span, const Matrix& matrix) {
+    const auto corner = [&](int x, int y) { return matrix.apply(Point{static_cast<float>(x), static_cast<float>(y)}); };
+    // From the corners, so that spans which meet have bounds which meet.
+    if (isUpright(matrix)) return PixelRect::between(corner(span.left, span.top), corner(span.right, span.bottom));
+    const Rect rect{static_cast<float>(span.left), static_cast<float>(span.top), static_cast<float>(span.width()), static_cast<float>(span.height())};
+    return PixelRect::around(matrix.apply(rect)).grown(1, 1);
+}
+
+/// A sprite, and the part of the whole that it is stretched over.
+struct Piece {
+    Sprite sprite;
+    PixelRect span;
+};
+
+/// A wide plate is kept as its two sides and one column of its middle: a tenth of the memory and the time.
+std::vector<Piece> piecesOf(const Sprite& whole) {
+    const PixelRect box = whole.box();
+    const auto* plate = std::get_if<PlateArt>(whole.art.get());
+    const auto [from, to] = plate && !isPlain(*plate) && !whole.glow ? evenColumns(*plate, whole.scale()) : std::pair(0, 0);
+    if (to - from < kNarrowestStretched) return {{whole, box}};
+    const auto piece = [&](int left, int right, int columns) {
+        Piece part{whole, {left, box.top, right, box.bottom}};
+        part.sprite.columns = {left, left + columns};
+        return part;
+    };
+    return {piece(box.left, from, from - box.left), piece(from, to, 1), piece(to, box.right, box.right - to)};
+}
+
 class KeyWriter {
 public:
     std::string key;
@@ -91,6 +124,7 @@ PixelRect Sprite::box() const {
     PixelRect box = PixelRect::nearest(painted);
     box.right = box.left + std::clamp(box.width(), 1, kLongestSide);
     box.bottom = box.top + std::clamp(box.height(), 1, kLongestSide);
+    if (columns) return {columns->first, box.top, columns->second, box.bottom};
     if (!glow) return box;
     const auto margin = [this](float pixelsPerUnit) {
         return static_cast<int>(std::ceil(std::max(glow->blur, 0.0f) * kHaloReach * pixelsPerUnit));
@@ -101,40 +135,44 @@ PixelRect Sprite::box() const {
 std::string Sprite::key() const {
     KeyWriter writer;
     const Glow halo = glow.value_or(Glow{});
-    writer.add(art->index(), scale(), language, glow.has_value(), halo.color, halo.blur);
+    writer.add(art->index(), scale(), columns.value_or(std::pair(0, 0)), language, glow.has_value(), halo.color, halo.blur);
     std::visit(writer, *art);
     return writer.key + text;
 }
 
-Placement Projection::place(const DrawCommand& command) const {
-    const Matrix stretch{.a = static_cast<float>(screen.width()) / kStageRect.w,
-                         .d = static_cast<float>(screen.height()) / kStageRect.h};
+Sprite Projection::spriteFor(const DrawCommand& command) const {
+    const Matrix stretch = stretchOver(screen);
     const Matrix& own = command.transform;
-    const Rect painted = paintedBy(*command.art);
-    if (painted.empty()) return {};
-
     Sprite sprite{command.art, command.text, command.language, command.glow, {stretch.a, stretch.d}};
     const auto* plate = std::get_if<PlateArt>(command.art.get());
     if (plate && isPlain(*plate) && isUpright(own) && !command.glow) {
         sprite.fullScale = {1 / plate->w, 1 / plate->h};  // a single pixel
-    } else {
-        sprite.step = {stepFor(std::hypot(own.a, own.b), painted),
-                       stepFor(std::hypot(own.c, own.d), painted)};
+        return sprite;
     }
-    if (sprite.picture())
-        sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
+    const Rect painted = paintedBy(*command.art);
+    sprite.step = {stepFor(std::hypot(own.a, own.b), painted), stepFor(std::hypot(own.c, own.d), painted)};
+    if (sprite.picture()) sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
+    return sprite;
+}
 
-    const PixelRect box = sprite.box();
-    const Matrix matrix =
-        snapped(stretch * own * Matrix{.a = 1 / sprite.scale().x, .d = 1 / sprite.scale().y} *
-                Matrix{.tx = static_cast<float>(box.left), .ty = static_cast<float>(box.top)});
-    const Rect covered =
-        matrix.apply(Rect{0, 0, static_cast<float>(box.width()), static_cast<float>(box.height())});
-    const PixelRect bounds =
-        isUpright(matrix) ? PixelRect::nearest(covered) : PixelRect::around(covered).grown(1, 1);
+std::vector<Placement> Projection::place(const DrawCommand& command) const {
+    if (paintedBy(*command.art).empty()) return {};
+    const Sprite sprite = spriteFor(command);
+    const Matrix stretch = stretchOver(screen);
+    const Matrix toScreen =
+        snapped(stretch * command.transform * Matrix{.a = 1 / sprite.scale().x, .d = 1 / sprite.scale().y});
+    const bool upright = isUpright(toScreen);
     const PixelRect clip = PixelRect::nearest(stretch.apply(command.clip)).intersected(screen);
-    const bool opaque = isUpright(matrix) && command.alpha >= 1 && !command.glow && isOpaque(*command.art);
-    return {std::move(sprite), matrix, bounds.intersected(clip), opaque};
+    const bool opaque = upright && command.alpha >= 1 && !command.glow && isOpaque(*command.art);
+
+    std::vector<Placement> placements;
+    for (const auto& [piece, span] : upright ? piecesOf(sprite) : std::vector{Piece{sprite, sprite.box()}}) {
+        const Matrix toSpan{.a = static_cast<float>(span.width()) / static_cast<float>(piece.box().width()),
+                            .tx = static_cast<float>(span.left), .ty = static_cast<float>(span.top)};
+        const PixelRect bounds = pixelsUnder(span, toScreen).intersected(clip);
+        if (!bounds.empty()) placements.push_back({piece, toScreen * toSpan, bounds, opaque});
+    }
+    return placements;
 }
 
 }  // namespace brindlemark

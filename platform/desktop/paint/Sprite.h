@@ -3,7 +3,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/desktop/paint/Bitmap.h"
 #include "platform/desktop/paint/PixelRect.h"
 #include "platform/display/DrawList.h"
 
@@ -17,6 +20,9 @@ struct Sprite {
     std::optional<Glow> glow;
     Point fullScale{1, 1};  ///< pixels to the unit, for an element that is not scaled
     Point step{1, 1};       ///< what the element's own scale is rounded to
+
+    /// Set when it is only these columns of the art: from the first up to the second.
+    std::optional<std::pair<int, int>> columns;
 
     Point scale() const { return {fullScale.x * step.x, fullScale.y * step.y}; }
     /// Where its bitmap lies, in its own pixels, counted from the art's origin.
@@ -32,6 +38,7 @@ struct Placement {
     Matrix matrix;        ///< from the bitmap's pixels to the screen's
     PixelRect bounds;     ///< it paints nothing outside them
     bool opaque = false;  ///< it hides everything within its bounds
+    BitmapPtr bitmap;  ///< once it has been needed
 };
 
 inline bool isUpright(const Matrix& matrix) {
@@ -44,7 +51,10 @@ struct Projection {
     /// No picture is decoded at more pixels to the unit; for a target that stretches at no cost.
     float finestPicture = INFINITY;
 
-    Placement place(const DrawCommand& command) const;
+    /// Mostly one sprite; none for a command that paints nothing, and three for a wide plate.
+    std::vector<Placement> place(const DrawCommand& command) const;
+    /// The sprite for `command`, all in one piece.
+    Sprite spriteFor(const DrawCommand& command) const;
     bool operator==(const Projection&) const = default;
 };
 

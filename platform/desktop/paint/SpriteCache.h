@@ -10,7 +10,7 @@
 
 namespace brindlemark {
 
-using BitmapPtr = std::shared_ptr<const Bitmap>;
+
 
 class SpriteCache {
 public:

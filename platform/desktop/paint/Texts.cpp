@@ -21,6 +21,8 @@ constexpr float kLineHeight = 1.05f;
 constexpr float kBaselineBelowMiddle = 0.36f;
 constexpr float kOutlineWidth = 0.09f;
 
+constexpr std::array kScriptsWithOwnFonts{G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_DEVANAGARI, G_UNICODE_SCRIPT_THAI, G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA, G_UNICODE_SCRIPT_HANGUL};
+
 std::string familiesFor(std::string_view tag) {
     const char* han = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
     return std::string("Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai,Noto Sans CJK ") + han;
@@ -68,7 +70,9 @@ public:
         rightToLeft_ = has(G_UNICODE_SCRIPT_ARABIC);
         if (rightToLeft_ || has(G_UNICODE_SCRIPT_DEVANAGARI) || has(G_UNICODE_SCRIPT_THAI))
             pitch_ = kTallLinePitch;
-        shape(valid.get(), languageInfo(language).tag);
+        // Each tag costs a search among the fonts, and the alphabets all come from the same one.
+        const bool alphabetic = std::ranges::none_of(kScriptsWithOwnFonts, has);
+        shape(valid.get(), languageInfo(alphabetic ? kEnglish : language).tag);
         shrinkToFit();
     }
     ~TextBlock() { g_object_unref(layout_); }
@@ -179,6 +183,13 @@ private:
 };
 
 }  // namespace
+
+void openFonts() {
+    constexpr std::pair<const char*, const char*> kSamples[] = {{"english", "A"}, {"arabic", "ع"}, {"hindi", "ह"}, {"thailand", "ไ"}, {"chineses", "中"}, {"chineseT", "中"}, {"japanese", "日"}, {"korean", "한"}};
+    for (const auto& [language, letter] : kSamples) {
+        for (const bool bold : {false, true}) fitText({.w = kStageRect.w, .h = kStageRect.h, .bold = bold}, letter, *languageNumber(language));
+    }
+}
 
 TextFit fitText(const TextStyle& style, const std::string& text, int language) {
     return TextBlock(style, text, language).fit();

@@ -17,6 +17,9 @@ struct TextFit {
     bool rightToLeft = false;
 };
 
+/// Opens the fonts of every script now. Left until they are first shown, that would take longer than a frame.
+void openFonts();
+
 /// How `text` comes out in its box, whatever the size of the window.
 TextFit fitText(const TextStyle& style, const std::string& text, int language);
 
