@@ -31,7 +31,7 @@ public:
         for (const Layout& child : layout.children) addUnbuilt(keeper, child);
     }
 
-    private:
+private:
     void addArt(const LayoutPtr& keeper, const Art& art) {
         const auto* picture = std::get_if<PictureArt>(&art);
         if (picture && seen_.insert(picture->picture.get()).second) pictures.emplace_back(keeper, &art);
@@ -42,12 +42,13 @@ public:
 
 }  // namespace
 
-std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root, const std::vector<PackagePtr>& packages) {
+std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root,
+                                                         const std::vector<PackagePtr>& packages) {
     Collector collector;
     collector.add(root);
     for (const PackagePtr& package : packages) {
- for (const auto& [name, symbol] : package->symbols) collector.addUnbuilt(symbol, *symbol);
-}
+        for (const auto& [name, symbol] : package->symbols) collector.addUnbuilt(symbol, *symbol);
+    }
     return std::move(collector.pictures);
 }
 

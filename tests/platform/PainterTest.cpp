@@ -88,10 +88,13 @@ TEST(Painting, WhiteOnWhiteShowsNoDarkFringe) {
 
 TEST(Painting, AWideTranslucentPlateHasNoSeamsAtAnyScale) {
     for (const float scale : {1.0f, 0.95f, -0.73f, 1.31f}) {
-        const Bitmap picture = snapshot({at({640.5f, 0}, PlateArt{.w = 401, .h = 80, .radius = 20, .fill = {{255, 255, 255, 128}}}, {.a = scale})});
+        const Bitmap picture = snapshot(
+            {at({640.5f, 0}, PlateArt{.w = 401, .h = 80, .radius = 20, .fill = {{255, 255, 255, 128}}},
+                {.a = scale})});
         const auto* row = picture.row(40);
         const auto* inside = std::find(row, row + picture.width, 0xff808080);
-        const auto* beyond = std::find_if(inside, row + picture.width, [](auto pixel) { return pixel != 0xff808080; });
+        const auto* beyond =
+            std::find_if(inside, row + picture.width, [](auto pixel) { return pixel != 0xff808080; });
         EXPECT_NEAR(static_cast<float>(beyond - inside), 401 * std::abs(scale), 4) << scale;
     }
 }

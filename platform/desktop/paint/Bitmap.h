@@ -10,8 +10,8 @@
 
 namespace brindlemark {
 
-/// Gives zeroed memory without touching it, so that a large bitmap's pages are fetched as it is filled and not
-/// all at once.
+/// Gives zeroed memory without touching it, so that a large bitmap's pages are fetched as it is filled and
+/// not all at once.
 template <class T>
 struct UntouchedAllocator {
     using value_type = T;

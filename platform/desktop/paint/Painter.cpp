@@ -36,7 +36,7 @@ void Painter::expect(const std::vector<std::shared_ptr<const Art>>& pictures) {
     std::vector<Sprite> wanted;
     for (const auto& art : pictures) {
         Sprite sprite = projection_.spriteFor({.art = art});
- if (!sprite.box().empty()) wanted.push_back(std::move(sprite));
+        if (!sprite.box().empty()) wanted.push_back(std::move(sprite));
     }
     sprites_.expect(wanted);
     sprites_.trim();
@@ -65,8 +65,8 @@ Damage Painter::replaceItems(DrawList list) {
             std::find_if(next, old.end(), [&](const Item& item) { return item.command == command; });
         if (same == old.end()) {
             auto placements = projection_.place(command);
-addDamage(damage, placements);
-items_.push_back({std::move(command), std::move(placements)});
+            addDamage(damage, placements);
+            items_.push_back({std::move(command), std::move(placements)});
         } else {
             dropUpTo(same);
             items_.push_back(std::move(*next++));
@@ -77,9 +77,12 @@ items_.push_back({std::move(command), std::move(placements)});
 }
 
 void Painter::repaint(const PixelRect& area, PaintTarget& target) {
-    const auto hidesArea = [&area](const Placement& placement) { return placement.opaque && placement.bounds.covers(area); };
-    const auto cover = std::find_if(items_.rbegin(), items_.rend(),
-                                    [&](const Item& item) { return std::ranges::any_of(item.placements, hidesArea); });
+    const auto hidesArea = [&area](const Placement& placement) {
+        return placement.opaque && placement.bounds.covers(area);
+    };
+    const auto cover = std::find_if(items_.rbegin(), items_.rend(), [&](const Item& item) {
+        return std::ranges::any_of(item.placements, hidesArea);
+    });
     const bool covered = cover != items_.rend();
     if (!covered) target.clear(area);
 
@@ -88,7 +91,8 @@ void Painter::repaint(const PixelRect& area, PaintTarget& target) {
             const PixelRect part = placement.bounds.intersected(area);
             if (part.empty()) continue;
             if (!placement.bitmap) placement.bitmap = sprites_.get(placement.sprite);
-            target.draw(placement.bitmap, {placement.matrix, part, item->command.alpha, item->command.brightness});
+            target.draw(placement.bitmap,
+                        {placement.matrix, part, item->command.alpha, item->command.brightness});
         }
     }
 }

@@ -18,7 +18,8 @@ struct PixelRect {
     }
     /// The same, from two opposite corners.
     static PixelRect between(Point a, Point b) {
-        return {pixel(std::min(a.x, b.x) + 0.5f), pixel(std::min(a.y, b.y) + 0.5f), pixel(std::max(a.x, b.x) + 0.5f), pixel(std::max(a.y, b.y) + 0.5f)};
+        return {pixel(std::min(a.x, b.x) + 0.5f), pixel(std::min(a.y, b.y) + 0.5f),
+                pixel(std::max(a.x, b.x) + 0.5f), pixel(std::max(a.y, b.y) + 0.5f)};
     }
     /// Every pixel that `rect` touches.
     static PixelRect around(const Rect& rect) {

@@ -58,14 +58,19 @@ bool isOpaque(const Art& art) {
 }
 
 Matrix stretchOver(const PixelRect& screen) {
-    return {.a = static_cast<float>(screen.width()) / kStageRect.w, .d = static_cast<float>(screen.height()) / kStageRect.h};
+    return {.a = static_cast<float>(screen.width()) / kStageRect.w,
+            .d = static_cast<float>(screen.height()) / kStageRect.h};
 }
 
 PixelRect pixelsUnder(const PixelRect& span, const Matrix& matrix) {
-    const auto corner = [&](int x, int y) { return matrix.apply(Point{static_cast<float>(x), static_cast<float>(y)}); };
+    const auto corner = [&](int x, int y) {
+        return matrix.apply(Point{static_cast<float>(x), static_cast<float>(y)});
+    };
     // From the corners, so that spans which meet have bounds which meet.
-    if (isUpright(matrix)) return PixelRect::between(corner(span.left, span.top), corner(span.right, span.bottom));
-    const Rect rect{static_cast<float>(span.left), static_cast<float>(span.top), static_cast<float>(span.width()), static_cast<float>(span.height())};
+    if (isUpright(matrix))
+        return PixelRect::between(corner(span.left, span.top), corner(span.right, span.bottom));
+    const Rect rect{static_cast<float>(span.left), static_cast<float>(span.top),
+                    static_cast<float>(span.width()), static_cast<float>(span.height())};
     return PixelRect::around(matrix.apply(rect)).grown(1, 1);
 }
 
@@ -79,7 +84,8 @@ struct Piece {
 std::vector<Piece> piecesOf(const Sprite& whole) {
     const PixelRect box = whole.box();
     const auto* plate = std::get_if<PlateArt>(whole.art.get());
-    const auto [from, to] = plate && !isPlain(*plate) && !whole.glow ? evenColumns(*plate, whole.scale()) : std::pair(0, 0);
+    const auto [from, to] =
+        plate && !isPlain(*plate) && !whole.glow ? evenColumns(*plate, whole.scale()) : std::pair(0, 0);
     if (to - from < kNarrowestStretched) return {{whole, box}};
     const auto piece = [&](int left, int right, int columns) {
         Piece part{whole, {left, box.top, right, box.bottom}};
@@ -135,7 +141,8 @@ PixelRect Sprite::box() const {
 std::string Sprite::key() const {
     KeyWriter writer;
     const Glow halo = glow.value_or(Glow{});
-    writer.add(art->index(), scale(), columns.value_or(std::pair(0, 0)), language, glow.has_value(), halo.color, halo.blur);
+    writer.add(art->index(), scale(), columns.value_or(std::pair(0, 0)), language, glow.has_value(),
+               halo.color, halo.blur);
     std::visit(writer, *art);
     return writer.key + text;
 }
@@ -151,7 +158,8 @@ Sprite Projection::spriteFor(const DrawCommand& command) const {
     }
     const Rect painted = paintedBy(*command.art);
     sprite.step = {stepFor(std::hypot(own.a, own.b), painted), stepFor(std::hypot(own.c, own.d), painted)};
-    if (sprite.picture()) sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
+    if (sprite.picture())
+        sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
     return sprite;
 }
 
@@ -168,7 +176,8 @@ std::vector<Placement> Projection::place(const DrawCommand& command) const {
     std::vector<Placement> placements;
     for (const auto& [piece, span] : upright ? piecesOf(sprite) : std::vector{Piece{sprite, sprite.box()}}) {
         const Matrix toSpan{.a = static_cast<float>(span.width()) / static_cast<float>(piece.box().width()),
-                            .tx = static_cast<float>(span.left), .ty = static_cast<float>(span.top)};
+                            .tx = static_cast<float>(span.left),
+                            .ty = static_cast<float>(span.top)};
         const PixelRect bounds = pixelsUnder(span, toScreen).intersected(clip);
         if (!bounds.empty()) placements.push_back({piece, toScreen * toSpan, bounds, opaque});
     }

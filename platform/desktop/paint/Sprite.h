@@ -38,7 +38,7 @@ struct Placement {
     Matrix matrix;        ///< from the bitmap's pixels to the screen's
     PixelRect bounds;     ///< it paints nothing outside them
     bool opaque = false;  ///< it hides everything within its bounds
-    BitmapPtr bitmap;  ///< once it has been needed
+    BitmapPtr bitmap;     ///< once it has been needed
 };
 
 inline bool isUpright(const Matrix& matrix) {

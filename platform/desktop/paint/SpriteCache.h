@@ -10,8 +10,6 @@
 
 namespace brindlemark {
 
-
-
 class SpriteCache {
 public:
     /// Forgets everything, and takes its budget from the size of the screen.

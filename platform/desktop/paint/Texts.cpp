@@ -21,7 +21,9 @@ constexpr float kLineHeight = 1.05f;
 constexpr float kBaselineBelowMiddle = 0.36f;
 constexpr float kOutlineWidth = 0.09f;
 
-constexpr std::array kScriptsWithOwnFonts{G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_DEVANAGARI, G_UNICODE_SCRIPT_THAI, G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA, G_UNICODE_SCRIPT_HANGUL};
+constexpr std::array kScriptsWithOwnFonts{
+    G_UNICODE_SCRIPT_ARABIC,   G_UNICODE_SCRIPT_DEVANAGARI, G_UNICODE_SCRIPT_THAI,  G_UNICODE_SCRIPT_HAN,
+    G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA,   G_UNICODE_SCRIPT_HANGUL};
 
 std::string familiesFor(std::string_view tag) {
     const char* han = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
@@ -185,9 +187,12 @@ private:
 }  // namespace
 
 void openFonts() {
-    constexpr std::pair<const char*, const char*> kSamples[] = {{"english", "A"}, {"arabic", "ع"}, {"hindi", "ह"}, {"thailand", "ไ"}, {"chineses", "中"}, {"chineseT", "中"}, {"japanese", "日"}, {"korean", "한"}};
+    constexpr std::pair<const char*, const char*> kSamples[] = {
+        {"english", "A"},   {"arabic", "ع"},    {"hindi", "ह"},     {"thailand", "ไ"},
+        {"chineses", "中"}, {"chineseT", "中"}, {"japanese", "日"}, {"korean", "한"}};
     for (const auto& [language, letter] : kSamples) {
-        for (const bool bold : {false, true}) fitText({.w = kStageRect.w, .h = kStageRect.h, .bold = bold}, letter, *languageNumber(language));
+        for (const bool bold : {false, true})
+            fitText({.w = kStageRect.w, .h = kStageRect.h, .bold = bold}, letter, *languageNumber(language));
     }
 }
 
