@@ -80,7 +80,6 @@ void NRgamecontainer1::runAlone(int level, LibrarySetUp setUp) {
                                                        std::move(library), level);
         getAccess(*standalone_, setUp(standalone_->library(), *standalone_), level);
     };
-    screen.goTo(kAdd);
     site_.platform.packages.load(
         life_, {.name = "RandomUI", .onComplete = sndgraphicsLoaded, .onFailure = [](const std::string&) {}});
 }

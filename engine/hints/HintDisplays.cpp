@@ -87,14 +87,11 @@ void HintDisplays::markHotspots(Clip& path, const LevelTables::SceneWideHint& hi
 }
 
 void HintDisplays::DummyHandVis(int DummyNo) {
-    Clip& path = showPath(kHandPath, DummyNo);
-    NDummyHandVis(path[kMarker]);
-    if (Clip* hand = path.find("hand")) hand->gotoAndPlay(1);
+    NDummyHandVis(showPath(kHandPath, DummyNo)[kMarker]);
 }
 
 void HintDisplays::DownVisible() {
-    Clip& path = showPath(kWayOutPath, 1);
-    NDummyHandVis(path);
+    NDummyHandVis(showPath(kWayOutPath, 1));
 }
 
 void HintDisplays::NDummyHandVis(Clip& holder) {
@@ -109,7 +106,6 @@ bool HintDisplays::pointsTheWayOut() const {
 void HintDisplays::hidePointingHand() {
     Clip& path = use_.screen[kHandPath];
     path.hide();
-    if (Clip* hand = path.find("hand")) hand->stop();
     const ClipPtr& glow = use_.screen.symbols().hintGlow;
     if (path.contains(*glow)) glow->removeFromParent();
 }
