@@ -20,8 +20,11 @@ Clip& TitlePages::place(std::string_view symbol, std::string_view holder) {
 void TitlePages::startHandler() {
     use_.record.fcall();  // first, because the title page asks about progress as it is built
     place("MtitileMc", "titilebtn");
-    place("Mplaybtn", "playbt").onPress(*this, &TitlePages::btnPlayclickfun);
-    Clip& btnContinue = place("MbtnContinue", "btnCon");
+    place("Mplaybtn", "playbt");
+    place("MbtnContinue", "btnCon");
+    // The holders are the buttons.
+    use_.screen["playbt"].onPress(*this, &TitlePages::btnPlayclickfun);
+    Clip& btnContinue = use_.screen["btnCon"];
     if (use_.record.hasProgress()) {
         btnContinue.onPress(*this, &TitlePages::btnContinueclickfun);
     } else {

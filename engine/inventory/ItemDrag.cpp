@@ -105,6 +105,7 @@ void ItemDrag::upFun1() {
 
 void ItemDrag::endDrag() {
     const ClipPtr slot = std::exchange(hmc_, nullptr);
+    if (!slot) return;  // the drop itself has stopped play
     use_.screen.pointer().stopDrag();
     slot->setPosition(homeOf(*slot));
     if (const ClipPtr copy = std::exchange(movieMc1_, nullptr)) {

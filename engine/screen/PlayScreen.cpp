@@ -62,6 +62,7 @@ void PlayScreen::assemble() {
     }
     symbols_.hintpanel->gotoAndStop(2);
     symbols_.pauseMc->gotoAndStop(1);
+    symbols_.pauseMc->show();
     showRoomControls();
     dimSpecialHint(false);
     updateCoins();

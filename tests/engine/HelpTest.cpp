@@ -1,0 +1,224 @@
+// Hints and their price, the tutorial, and the toolbar's help.
+#include "tests/engine/CellarTest.h"
+
+namespace brindlemark {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Help : public CellarTest {
+protected:
+    bool glowsIn(std::string_view marker) {
+        return clip(marker).isShown() && !clip(marker).children().empty();
+    }
+    void buyHint() {
+        t.tap(hud("hint_btn"));
+        shell.answer(true);
+    }
+    /// Whether anything but the one-second clock still wakes the loop.
+    bool stageIsStill() {
+        t.advance(500ms);
+        level().stopClock();
+        return !t.loop().nextDue();
+    }
+};
+
+TEST_F(Help, AHintIsShownOnceGrantedAndIsFreeOnceBought) {
+    continueWith({{"labelname", "main2"}});
+    t.tap(hud("hint_btn"));
+    shell.answer(false);
+    EXPECT_EQ(state(), "main2");
+
+    shell.coins = 45;
+    buyHint();
+    EXPECT_EQ(state(), "main1");
+    EXPECT_TRUE(glowsIn("BGHintpath_mc.mcHintVis"));
+    EXPECT_EQ(saved("arrShownHint"), List{1});
+    EXPECT_EQ(hud("tCoin_txt").text(), "45");
+
+    shell.bought.insert({BoughtHelp::Hint, 1});
+    tap("mov2");
+    t.tap(hud("hint_btn"));
+    EXPECT_FALSE(clip("panell").visible());
+    EXPECT_THAT(shell.asked, ElementsAre("hint 99 1 2", "hint 99 1 2"));
+    act("key");
+    EXPECT_FALSE(clip("BGHintpath_mc").visible());
+    EXPECT_TRUE(stageIsStill());
+}
+
+TEST_F(Help, TheSpecialHintMarksWhatIsLeftInAnOpenRoom) {
+    continueWith({{"key", 1}});
+    tap("mov2");
+    t.tap(hud("s_hint"));
+    tap("panell.but");
+    tap("main2");
+    t.tap(hud("s_hint"));
+    EXPECT_THAT(shell.asked, IsEmpty());
+
+    tap("main1");
+    t.tap(hud("s_hint"));
+    shell.answer(true);
+    EXPECT_FALSE(glowsIn("BGHintpath_mc.mcHintVis1"));
+    EXPECT_TRUE(glowsIn("BGHintpath_mc.mcHintVis2"));
+    EXPECT_TRUE(glowsIn("BGHintpath_mc.mcHintVis3"));
+
+    shell.bought.insert({BoughtHelp::SpecialHint, 1});
+    t.tap(hud("s_hint"));
+    EXPECT_THAT(shell.asked, ElementsAre("special 99 20"));
+    tap("main2");
+    EXPECT_TRUE(stageIsStill());
+}
+
+TEST_F(Help, AnItemOutOfViewIsPointedAtUntilItIsScrolledTo) {
+    continueWith(
+        {{"key", 1}, {"chest", 1}, {"invFrameHint", List{kStar, kStar, kStar, kStar, kStar, kCoin}}});
+    buyHint();
+    for (int slotsAway = 2; slotsAway > 0; --slotsAway) {
+        EXPECT_TRUE(glowsIn("InvenHintpath_mc.mcHintVis1"));
+        tap("_mcScrollbar.mcDownRight");
+        t.advance(600ms);
+    }
+    EXPECT_TRUE(level().strip.cell(6).isPlaying());
+
+    t.drag(clip("_mcScrollbar.mcDrag"), Point{1272, 600});
+    t.advance(600ms);
+    buyHint();
+    EXPECT_TRUE(glowsIn("InvenHintpath_mc.mcHintVis"));
+    tap("main2");
+    EXPECT_TRUE(stageIsStill());
+}
+
+TEST_F(Help, ADragHintCarriesTheHandFromTheItemToItsTarget) {
+    continueWith({{"key", 1}, {"invFrameHint", List{kCoin, kKey}}});
+    const Clip& hand = *level().screen.symbols().Hand_mc1;
+    for (int round = 0; round < 2; ++round) {
+        buyHint();
+        EXPECT_TRUE(slotOf(kKey).stageBounds().contains(hand.toStage({})));
+        t.advance(900ms);
+        EXPECT_TRUE(clip("chest").stageBounds().contains(hand.toStage({})));
+        EXPECT_TRUE(locked());
+        settle();
+        EXPECT_FALSE(hand.isShown());
+    }
+}
+
+TEST_F(Help, ACardPlaysOnceAndTheHandAndTheWayOutAreFree) {
+    continueWith({{"key", 1}, {"chest", 1}});
+    tap("mov2");
+    buyHint();
+    EXPECT_FALSE(t.canTap(clip("mcHintContainer.but")));
+    settle();
+    tap("mcHintContainer.but");
+    buyHint();
+    tap("mcHintContainer.but");
+
+    shell.asked.clear();
+    dialTheCode();
+    t.tap(hud("hint_btn"));
+    EXPECT_TRUE(glowsIn("FreeZoomHintpath_mc.mcHintVis"));
+    act("panell.lock1");
+    t.tap(hud("hint_btn"));
+    EXPECT_TRUE(glowsIn("DownHintpath_mc"));
+    EXPECT_THAT(shell.asked, IsEmpty());
+}
+
+TEST_F(Help, TheVideoCardLeavesOutWhatIsDone) {
+    const std::pair<Map, std::string> cases[] = {{{}, "a1"}, {{{"key", 1}}, "a2"}, {{{"safe", 1}}, "a15"}};
+    for (auto [steps, segment] : cases) {
+        steps.set("labelname", "zoom52");
+        continueWith(steps);
+        t.tap(toolbar("identy"));
+        EXPECT_EQ(clip("mcHintContainer.mc").currentLabel(), segment);
+        EXPECT_EQ(clip("mcHintContainer.mc").isPlaying(), segment != "a15");
+        tap("mcHintContainer.but");
+        EXPECT_TRUE(stageIsStill());
+        shell.leave();
+    }
+}
+
+TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
+    continueWith({{"labelname", "main2"}});
+    tap("zoom52");
+    EXPECT_FALSE(toolbar("resetbtn").visible());
+    t.tap(toolbar("videobtn"));
+    level().toolbar.setVideoID(HelpSet::Third, 9);
+    level().toolbar.add_videofun(HelpSet::Third);
+    t.tap(toolbar("hint_btn"));
+    shell.bought.insert({BoughtHelp::Hint, 70});
+    shell.answer(true);
+    EXPECT_FALSE(toolbar("hint_btn.txt").visible());
+    tap("mcHintContainer.but");
+
+    t.tap(toolbar("skipbtn"));
+    shell.answer(false);
+    EXPECT_FALSE(hud("Menu").isShown());
+    t.tap(toolbar("downbtn"));
+    EXPECT_EQ(state(), "main2");
+    EXPECT_TRUE(t.canTap(slotOf(kCoin)));
+
+    shell.bought.insert({BoughtHelp::PuzzleSkip, 7});
+    tap("zoom52");
+    t.tap(toolbar("skipbtn"));
+    shell.answer(true);
+    EXPECT_EQ(saved("puzzle"), 1);
+    EXPECT_EQ(saved("labelname"), "main2");
+    EXPECT_THAT(shell.asked, ElementsAre("video 7", "video 9", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
+}
+
+TEST_F(Help, TheTutorialExplainsAndThenGuidesForFree) {
+    continueWith({{"tutofinish3", false}, {"task1", 0}});
+    tap("tutorial.yesbtn");
+    tap("tutorial.btnclose");
+    shell.leave();
+    shell.load();
+    for (const int page : {2, 3, 4, 5, 6, 11, 12}) {
+        EXPECT_EQ(clip("tutorial").currentFrame(), page);
+        tap("tutorial.btnclose");
+    }
+    EXPECT_TRUE(clip("taskcompl").visible());
+    settle();
+    shell.leave();
+    shell.load();
+
+    t.advance(1s);
+    EXPECT_TRUE(glowsIn("BGHintpath_mc.mcHintVis"));
+    act("key");
+    t.waitUntil([&] { return locked(); }, 1100ms);
+    settle();
+    t.drag(slotOf(kKey), clip("chest"));
+    t.advance(2s);
+    EXPECT_FALSE(clip("tutorial").visible());
+    EXPECT_TRUE(level().tutorial.finalNoteIsDue());
+    EXPECT_THAT(shell.asked, IsEmpty());
+}
+
+TEST_F(Help, TheGuidedPhaseHoldsTheWayBackUntilItIsSkipped) {
+    continueWith({{"tutofinish3", false},
+                  {"tutofinish2", true},
+                  {"tutostart1", true},
+                  {"key", 1},
+                  {"invFrameHint", List{kLetter, kKey}}});
+    t.tap(slotOf(kLetter));
+    t.advance(3s);
+    tap("panell.closeBtn");
+    EXPECT_TRUE(clip("panell").visible());
+
+    t.tap(hud("Menu"));
+    EXPECT_FALSE(clip("tutorial.skip").visible());
+    settle();
+    t.tap((*level().settingMc())["cbtn"]);
+    t.advance(3s);
+    for (const char* button : {"skip", "nobtn", "skip", "yesbtn"}) t.tap(clip("tutorial")[button]);
+    tap("panell.closeBtn");
+    EXPECT_FALSE(clip("panell").visible());
+
+    shell.leave();
+    shell.load();
+    EXPECT_FALSE(clip("tutorial").visible());
+    t.tap(hud("hint_btn"));
+    EXPECT_THAT(shell.asked, ElementsAre("hint 99 101 1"));
+}
+
+}  // namespace
+}  // namespace brindlemark

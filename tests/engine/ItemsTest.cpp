@@ -1,0 +1,194 @@
+// The strip, dragging, the uses of an item, and the triggers.
+#include "tests/engine/CellarTest.h"
+
+namespace brindlemark {
+namespace {
+
+using testing::ElementsAre;
+using Items = CellarTest;
+
+TEST_F(Items, PickUpsArmedTogetherLandInTheFirstSlot) {
+    continueWith();
+    EXPECT_EQ(saved("collected1"), true);
+    tap("key");
+    t.advance(1300ms);
+    EXPECT_EQ(clip("_tween12.invboxm.invtweenbox.txtObject1").text(), "Key");
+    EXPECT_TRUE(saved("key").isNull());
+    EXPECT_FALSE(t.canTap(clip("letter")));
+    settle();
+    act("crank");
+    act("letter");
+
+    EXPECT_THAT(strip(), ElementsAre(kLetter, kCrank, kKey, kCoin));
+    EXPECT_EQ(saved("invFrameHint"), (List{kLetter, kCrank, kKey, kCoin}));
+    EXPECT_EQ(saved("inven1"), (List{true, true, kLetter, "i2"}));
+    EXPECT_EQ(saved("inven5"), List());
+    EXPECT_EQ(t.audio().timesPlayed("Minventory"), 2);
+    EXPECT_TRUE(level().strip.cell(1)["mc"].visible());
+    EXPECT_FALSE(level().strip.cell(2)["mc"].visible());
+}
+
+TEST_F(Items, AFullStripRefusesAPickUpAndScrollsToItsLastSlot) {
+    List many;
+    for (int count = 0; count < 40; ++count) many.push(count == 33 ? kCrank : kStar);
+    continueWith({{"invFrameHint", many}});
+    tap("key");
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(clip("key").visible());
+
+    EXPECT_FALSE(t.canTap(slotOf(kCrank)));
+    for (int press = 0; press < 30; ++press) tap("_mcScrollbar.mcDownRight");
+    t.advance(1s);
+    EXPECT_NEAR(slotOf(kCrank).stageBounds().centre().y, clip("mcContent.Hhit4").stageBounds().centre().y, 1);
+
+    level().strip.visiblefalse(kStar);
+    act("key");
+    EXPECT_EQ(strip().size(), 34);
+    EXPECT_TRUE(t.canTap(slotOf(kKey)));
+}
+
+TEST_F(Items, ADropUsesTheRightItemOnTheRightTargetOnly) {
+    continueWith({{"invFrameHint", List{kCrank, kKey, kCoin}}});
+    t.drag(slotOf(kCoin), clip("chest"));
+    t.drag(slotOf(kKey), clip("winch"));
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(saved("procount").isNull());
+
+    t.drag(slotOf(kKey), clip("chest"));
+    EXPECT_TRUE(locked());
+    settle();
+    EXPECT_EQ(saved("chest"), 1);
+    EXPECT_EQ(saved("invFrameHint"), (List{kCrank, kCoin}));
+    EXPECT_TRUE(t.canTap(slotOf(kCoin)));
+
+    // The crank is kept, and the winch takes it only while it stands at its label.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        t.drag(slotOf(kCrank), clip("winch"));
+        settle();
+    }
+    EXPECT_EQ(saved("winch"), 1);
+    EXPECT_EQ(saved("procount"), 10);
+    EXPECT_THAT(strip(), ElementsAre(kCrank, kCoin));
+}
+
+TEST_F(Items, ADragCutShortPutsTheItemBackAndRevivesTheHintButton) {
+    continueWith({{"invFrameHint", List{kKey}}});
+    const Rect home = slotOf(kKey).stageBounds();
+    const Point chest = clip("chest").stageBounds().centre();
+    const std::function<void()> interruptions[] = {
+        [&] { t.stage().pointer().leave(); },
+        [&] { t.moveTo(hud("hint_btn").stageBounds().centre()); },
+        [&] {
+            level().removel();
+            level().resumePlay();
+        },
+    };
+    for (const auto& interrupt : interruptions) {
+        t.press(slotOf(kKey));
+        t.moveTo(chest);
+        EXPECT_EQ(hud("txtobject_mc.txtObject").text(), "Key");
+        EXPECT_TRUE(slotOf(kKey).overlaps(clip("chest")));
+        interrupt();
+        t.release(chest);
+
+        EXPECT_NEAR(slotOf(kKey).stageBounds().centre().x, home.centre().x, 0.1);
+        EXPECT_TRUE(saved("chest").isNull());
+        shell.asked.clear();
+        t.tap(hud("hint_btn"));
+        EXPECT_EQ(shell.asked.size(), 1);
+    }
+}
+
+TEST_F(Items, TheBoardTakesTheSelectedItemAndRemembersItsPlaces) {
+    continueWith({{"labelname", "main2"}, {"invFrameHint", List{kCog, kKey, kCoin}}});
+    tap("board");
+    t.tap(slotOf(kKey));
+    tap("board");
+    EXPECT_THAT(strip(), ElementsAre(kCog, kKey, kCoin));
+
+    t.tap(slotOf(kCog));
+    tap("board");
+    EXPECT_FALSE(locked());
+    tap("main1");
+    tap("main2");
+    EXPECT_EQ(clip("board.i1").currentFrame(), 2);
+
+    t.tap(slotOf(kCoin));
+    act("board");
+    EXPECT_EQ(clip("board").currentLabel(), "a2");
+    EXPECT_THAT(strip(), ElementsAre(kKey));
+}
+
+TEST_F(Items, AnOpenableItemShowsItsViewInItsRoomAndThereTellsTheStory) {
+    continueWith({{"labelname", "main2"}, {"invFrameHint", List{kLetter}}, {"task1", 0}});
+    t.tap(slotOf(kLetter));
+    EXPECT_EQ(state(), "main1");
+    EXPECT_EQ(hud("s_hint").alpha(), 0.5f);
+    tap("panell.closeBtn");
+    EXPECT_EQ(hud("s_hint").alpha(), 1);
+
+    t.tap(slotOf(kLetter));
+    act("panell.mc");
+    EXPECT_EQ(saved("opened"), 1);
+    for (const char* button : {"nextbtn", "prevbtn", "nextbtn", "closetextbtn"}) t.tap(clip("stxt")[button]);
+    EXPECT_EQ(saved("storyRead"), 1);
+    EXPECT_THAT(strip(), ElementsAre(kCoin));
+    EXPECT_TRUE(clip("taskcompl").visible());
+    settle();
+
+    act("panell.mc");
+    EXPECT_EQ(saved("opened"), 1);
+    level().story.open();
+    tap("stxt.skipbtn");
+    EXPECT_FALSE(clip("stxt").visible() || locked());
+}
+
+TEST_F(Items, ALockWantsItsCodeAndItsPrerequisite) {
+    continueWith({{"invFrameHint", List{kKey}}});
+    tap("mov2");
+    for (int press = 0; press < 9; ++press) tap("panell.safe.n2");
+    EXPECT_EQ(clip("panell.safe.n2").currentFrame(), 1);
+    tap("panell.lock1");
+    t.advance(3900ms);
+    EXPECT_TRUE(clip("Mtxt").visible());
+    t.advance(200ms);
+    EXPECT_FALSE(clip("Mtxt").visible());
+
+    dialTheCode();
+    tap("panell.lock1");
+    EXPECT_FALSE(clip("Mtxt").visible() || locked());
+
+    tap("panell.but");
+    t.drag(slotOf(kKey), clip("chest"));
+    settle();
+    tap("mov2");
+    dialTheCode();
+    tap("panell.lock1");
+    EXPECT_EQ(saved("safe"), 1);
+    EXPECT_EQ(t.audio().timesPlayed("fix_1"), 1);
+    EXPECT_EQ(clip("panell.lock1").currentFrame(), 2);
+    settle();
+    tap("panell.safe.n1");
+    EXPECT_EQ(clip("panell.safe.n1").currentFrame(), 3);
+}
+
+TEST_F(Items, ALockWithoutAPrerequisiteOpensLaterAndWithoutItsClick) {
+    continueWith();
+    tap("mov2");
+    Step step(level().levelRecord, "spare");
+    Clip& safe = clip("panell.safe");
+    level().lock.openLock(
+        {.clip = safe, .step = step, .answer = {3, 1}, .button = clip("panell.lock1"), .label = "a1"});
+    dialTheCode();
+    tap("panell.lock1");
+    EXPECT_EQ(saved("spare"), 1);
+    t.advance(690ms);
+    EXPECT_FALSE(safe.isPlaying());
+    t.advance(20ms);
+    EXPECT_TRUE(safe.isPlaying());
+    EXPECT_EQ(t.audio().timesPlayed("fix_1"), 0);
+    EXPECT_EQ(clip("panell.lock1").currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace brindlemark
