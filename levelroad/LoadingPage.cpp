@@ -91,7 +91,8 @@ void LoadingPage::download() {
         attempt_, use_.saved.ssst,
         {.onProgress = [this](std::size_t loaded, std::size_t total) { showProgress(loaded, total); },
          .onStored = [this] { jusDisplay(); },
-         .onFailure = [this] { showFailure(&LoadingPage::download); }});
+         .onFailure = [this] { showFailure(&LoadingPage::download); },
+         .onRefused = [this] { showFailure(&LoadingPage::download, kUnpublished); }});
 }
 
 void LoadingPage::load(PackageRequest::Source source, Attempt retry) {
@@ -119,10 +120,11 @@ void LoadingPage::armWeakNetworkNote() {
     use_.platform.loop.after(attempt_, kWeakNetworkDelay, [this] { page()["weak"].show(); });
 }
 
-void LoadingPage::showFailure(Attempt retry) {
+void LoadingPage::showFailure(Attempt retry, Message message) {
     attempt_.release();
+    page()["txtInfo1"].gotoAndStop(message);
     page()["ambience"].stop();
-    for (const char* element : {"loadTxt", "weak", "LoaderBar3"}) page()[element].hide();
+    for (const char* element : {"ambience", "loadTxt", "weak", "LoaderBar3"}) page()[element].hide();
     for (const char* element : {"txtInfo1", "refresBtn", "LHomebtn"}) page()[element].show();
     page()["refresBtn"].onPress(attempt_, [this, retry] {
         attempt_.release();
@@ -135,7 +137,7 @@ void LoadingPage::showFailure(Attempt retry) {
 void LoadingPage::showLoading() {
     page()["ambience"].play();
     for (const char* element : {"txtInfo1", "refresBtn", "LHomebtn"}) page()[element].hide();
-    for (const char* element : {"loadTxt", "LoaderBar3"}) page()[element].show();
+    for (const char* element : {"ambience", "loadTxt", "LoaderBar3"}) page()[element].show();
 }
 
 void LoadingPage::LHomebtn_fun() {

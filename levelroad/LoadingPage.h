@@ -35,6 +35,8 @@ public:
 private:
     /// One way to get the level, which the retry button takes again.
     using Attempt = void (LoadingPage::*)();
+    /// The frames of the failure text.
+    enum Message { kFailed = 1, kUnpublished = 2 };
 
     Clip& page() const;
     void wireStepControls();
@@ -50,7 +52,7 @@ private:
 
     void showProgress(std::size_t loaded, std::size_t total);
     void armWeakNetworkNote();
-    void showFailure(Attempt retry);
+    void showFailure(Attempt retry, Message message = kFailed);
     void showLoading();
     void LHomebtn_fun();
 

@@ -29,9 +29,9 @@ void PackageDownload::request(const Transfer& transfer, Folder folder) {
     get.onProgress = transfer.handlers.onProgress;
     get.onComplete = [=, this](const Bytes& body) { DownloadComplete_handler(transfer, folder, body); };
     get.onFailure = [=, this](int status) {
-        const bool refused = status == kNotFound || status == kForbidden;
-        if (refused && folder == Folder::Primary) return request(transfer, Folder::Fallback);
-        transfer.handlers.onFailure();
+        if (status != kNotFound && status != kForbidden) return transfer.handlers.onFailure();
+        if (folder == Folder::Fallback) return transfer.handlers.onRefused();
+        request(transfer, Folder::Fallback);
     };
     use_.platform.http.send(transfer.owner, std::move(get));
 }

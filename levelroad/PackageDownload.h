@@ -31,6 +31,8 @@ public:
         std::function<void()> onStored;
         /// The package did not arrive, failed the integrity check or could not be written.
         std::function<void()> onFailure;
+        /// Both folders answered, and neither offers the package.
+        std::function<void()> onRefused;
     };
     /// Starts from the primary folder. The download ends with `owner`.
     void DownloadFile(const Owner& owner, int level, Handlers handlers);
