@@ -33,6 +33,7 @@ public:
     int level = 99;
     int coins = 50;
     bool music = true, effects = true;
+    bool beginner = false;
     std::set<std::pair<BoughtHelp, int>> bought;
     /// Each request, with its arguments.
     std::vector<std::string> asked;
@@ -42,7 +43,7 @@ public:
     bool bgsoundon() const override { return music; }
     bool effctsound() const override { return effects; }
     int TotalHintCount() const override { return coins; }
-    bool helpIsFree() const override { return false; }
+    bool helpIsFree() const override { return beginner; }
     LevelContainer* gamecontainer() override { return container_; }
 
     ClipPtr getClass(std::string_view symbol) override { return library_.create(symbol); }
@@ -57,7 +58,7 @@ public:
     void eneryadded(Clip&) override {}
     void TaskcompletedFun() override;
     void shared_object(int number, int score) override { note("completed", {number, score}); }
-    int chestAmount() const override { return 0; }
+    int chestAmount() const override { return 7; }
 
     bool isBought(BoughtHelp kind, int key) const override { return bought.contains({kind, key}); }
     void deductHintPuzzleCoins(HelpCallback callback, int number, int key, int kind) override {
@@ -78,16 +79,18 @@ public:
     void EarnPanelFun() override { note("earn"); }
 
     void coinPanel() override {}
-    void MainMenu(Exit) override {}
-    void pauseGame() override {}
-    void langfun() override {}
-    void Playsound(std::string_view) override {}
-    void bgsoundvarcheck() override {}
-    void effectsoundvarcheck() override {}
-    void shareGameFun() override {}
-    void rateusFun() override {}
-    void ContactFun2() override {}
-    void openContactLink(ContactLink) override {}
+    void MainMenu(Exit exit) override { note("leave", {static_cast<int>(exit)}); }
+    void pauseGame() override { note("pause"); }
+    void langfun() override { note("language"); }
+    void Playsound(std::string_view name) override {
+        if (effects) platform_.audio().play(library_.sound(name));
+    }
+    void bgsoundvarcheck() override { music = !music; }
+    void effectsoundvarcheck() override { effects = !effects; }
+    void shareGameFun() override { note("share"); }
+    void rateusFun() override { note("rate"); }
+    void ContactFun2() override { note("contact"); }
+    void openContactLink(ContactLink link) override { note("link", {static_cast<int>(link)}); }
     void openMakerPage() override {}
 
 private:
