@@ -189,8 +189,21 @@ TEST_F(Help, TheTutorialExplainsAndThenGuidesForFree) {
     t.drag(slotOf(kKey), clip("chest"));
     t.advance(2s);
     EXPECT_FALSE(clip("tutorial").visible());
-    EXPECT_TRUE(level().tutorial.finalNoteIsDue());
+    t.tap(hud("hint_btn"));
     EXPECT_THAT(shell.asked, IsEmpty());
+
+    for (const char* element : {"main2", "main1", "FinalTut", "main2", "main1"}) tap(element);
+    EXPECT_FALSE(clip("FinalTut").visible());
+    t.tap(hud("hint_btn"));
+    EXPECT_THAT(shell.asked, ElementsAre("hint 99 105 1"));
+}
+
+TEST_F(Help, APuzzleScreensOwnOverlayEndsTheTutorialWithoutAsking) {
+    continueWith({{"labelname", "zoom52"}, {"tutofinish3", false}, {"tutostart1", true}});
+    tap("Tut1");
+    EXPECT_FALSE(clip("Tut1").visible() || clip("tutorial").visible());
+    EXPECT_EQ(saved("tutostart1"), false);
+    EXPECT_EQ(saved("tutofinish3"), true);
 }
 
 TEST_F(Help, TheGuidedPhaseHoldsTheWayBackUntilItIsSkipped) {
