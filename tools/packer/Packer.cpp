@@ -9,7 +9,7 @@
 #include "tools/packer/FlatLayout.h"
 #include "tools/packer/Parallel.h"
 #include "tools/packer/Pictures.h"
-#include "tools/packer/Sounds.h"
+#include "tools/packer/SoundRecipes.h"
 #include "tools/packer/SourceFolders.h"
 #include "tools/packer/Texts.h"
 #include "tools/packer/XmlText.h"
@@ -39,7 +39,7 @@ public:
         }
     }
 
-    void addSounds(const Sounds& sounds) {
+    void addSounds(const SoundRecipes& sounds) {
         for (int number = 1; const auto& [name, sound] : sounds.all()) {
             add("sound", name, "sounds/" + std::to_string(number++) + ".ogg", sound.ogg);
         }
@@ -85,7 +85,7 @@ ZipFiles packFiles(const PackOrder& order) {
     const auto catalogue = std::make_shared<const Catalogue>(mergeCatalogues(sources.catalogues));
     const FlatLayout layout(sources.layouts);
     Pictures pictures(layout, sources);
-    Sounds sounds(sources.sounds);
+    SoundRecipes sounds(sources.sounds);
 
     // Mistakes are looked for before the slow work starts.
     Package trial{.pictures = {pictures.all().begin(), pictures.all().end()}, .catalogue = catalogue};

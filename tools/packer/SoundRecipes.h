@@ -11,7 +11,7 @@ namespace brindlemark {
 
 class AssetCache;
 
-class Sounds {
+class SoundRecipes {
 public:
     struct Entry {
         std::filesystem::path recipe;
@@ -19,7 +19,7 @@ public:
     };
 
     /// Throws PackError when two recipes give one name.
-    explicit Sounds(const std::vector<std::filesystem::path>& recipes);
+    explicit SoundRecipes(const std::vector<std::filesystem::path>& recipes);
 
     const std::map<std::string, Entry>& all() const { return sounds_; }
 

@@ -1,4 +1,4 @@
-#include "tools/packer/Sounds.h"
+#include "tools/packer/SoundRecipes.h"
 
 #include "platform/Bytes.h"
 #include "tools/packer/AssetCache.h"
@@ -8,14 +8,14 @@
 
 namespace brindlemark {
 
-Sounds::Sounds(const std::vector<std::filesystem::path>& recipes) {
+SoundRecipes::SoundRecipes(const std::vector<std::filesystem::path>& recipes) {
     for (const auto& recipe : recipes) {
         const auto [first, isNew] = sounds_.emplace(soundName(recipe), Entry{recipe});
         if (!isNew) throw PackError({recipe}, "this name is taken by " + first->second.recipe.string());
     }
 }
 
-std::vector<std::function<void()>> Sounds::synthesisingJobs(const AssetCache& cache) {
+std::vector<std::function<void()>> SoundRecipes::synthesisingJobs(const AssetCache& cache) {
     std::vector<std::function<void()>> jobs;
     for (auto& entry : sounds_) {
         jobs.emplace_back([&cache, &sound = entry.second] {
