@@ -61,7 +61,7 @@ public:
     virtual bool tutorialIsOver() const { return true; }
     /// Whether the opening is over, so that the first objective may be shown.
     virtual bool introductionIsDone() const { return true; }
-    /// Whether the guided phase makes its automatic hints here and now.
+    /// Whether the tutorial shows its overlay, and makes its automatic hints, here and now.
     virtual bool tutorialGuides() const { return !tutorialIsOver(); }
     /// Whether the guided player has finished the open view, and so may close it.
     virtual bool guidedViewIsDone() const { return false; }

@@ -64,7 +64,7 @@ void Tutorial::tutorialfun1() {
 }
 
 void Tutorial::restore() {
-    if (use_.rules.tutorialIsOver()) return hide();
+    if (!use_.rules.tutorialGuides()) return hide();
     if (tutostart1_) return showGuidedPage();
     if (tutofinish2_ && !tutofinish1_) tutorialfun1();
 }

@@ -37,7 +37,7 @@ public:
     void tutorialfun1();
     /// Takes the overlay away for now, as a puzzle screen does.
     void hide() { overlay().hide(); }
-    /// Brings it back where the saved flags say it stood, unless the tutorial is over.
+    /// Brings it back where the saved flags say it stood, unless the tutorial has no place here.
     void restore();
 
     /// For the skip button of the level's overlay `Tut1`.

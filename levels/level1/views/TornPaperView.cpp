@@ -1,0 +1,81 @@
+#include "levels/level1/views/TornPaperView.h"
+
+namespace brindlemark::level1 {
+namespace {
+
+constexpr int kPieces = 3;
+
+}  // namespace
+
+void TornPaperView::setUp() {
+    runStates({state("a1", &TornPaperView::imc2fun1), cue("s1", "paper"),
+               state("a2", &TornPaperView::imc2fun2), state("a3", &TornPaperView::imc2fun3)});
+}
+
+void TornPaperView::imc2fun1() {
+    if (steps.ipuzzle2 >= kPiecesLaidOut) return clip().gotoAndStop("a2");
+    flags.hintnewvar = true;
+    needobjtext(true, kItemWanted);
+    glitter();
+}
+
+void TornPaperView::tryDrop() {
+    uses.objectHitFunction({.item = kPaperPiece, .step = steps.ipuzzle2, .clip = clip(), .label = "a1"});
+}
+
+void TornPaperView::imc2fun2() {
+    if (steps.ipuzzle2 >= kPiecesPlaced) return clip().gotoAndStop("a3");
+    showClue();
+    puzzledragu();
+}
+
+void TornPaperView::imc2fun3() {
+    steps.ipuzzle2 = kMended;
+    flags.closecheck = true;
+    flags.hintnewvar = true;
+}
+
+void TornPaperView::puzzledragu() {
+    const Clip& board = clip()["zm9"];
+    for (int number = 1; number <= kPieces; ++number) {
+        Clip& piece = board.child("h", number);
+        Clip& slot = board.child("hit", number);
+        piece.onPress(*this, &TornPaperView::numberpuz);
+        piece.on(Event::Release, *this, [this, &piece, &slot] { numberpuzup(piece, slot); });
+        piece.on(Event::Leave, *this, [this, &piece] { putBack(piece); });
+    }
+}
+
+void TornPaperView::numberpuz(const PointerEvent& press) {
+    screen.pointer().startDrag(press.listener);
+}
+
+void TornPaperView::numberpuzup(Clip& piece, Clip& slot) {
+    if (screen.pointer().dragged() != &piece) return;
+    sounds.playsoundk("paper");
+    if (piece.overlaps(slot)) {
+        slot.setAlpha(1);
+        piece.hide();
+    }
+    putBack(piece);
+    if (!allArePlaced()) return;
+
+    card.hideHint();
+    steps.ipuzzle2 = kPiecesPlaced;
+    flags.hintnewvar = false;
+    clip().play();
+}
+
+void TornPaperView::putBack(Clip& piece) {
+    if (screen.pointer().dragged() == &piece) screen.pointer().stopDrag();
+    piece.setPosition(homeOf(piece));
+}
+
+bool TornPaperView::allArePlaced() const {
+    for (int number = 1; number <= kPieces; ++number) {
+        if (clip()["zm9"].child("h", number).visible()) return false;
+    }
+    return true;
+}
+
+}  // namespace brindlemark::level1
