@@ -1,0 +1,154 @@
+// The loading page, the hand-over, the language change inside a level, and the ways to leave.
+#include "tests/levelroad/Road.h"
+#include "tests/support/TestSources.h"
+
+namespace brindlemark {
+namespace {
+
+using testing::ElementsAre;
+
+void startSlowDownload(Road& game, Time duration) {
+    game.presetAt(2);
+    game.publish(2, duration);
+    game.launchToTitle();
+    game.tap("start_mc");
+}
+
+TEST(Loading, ThePackagedLevelLoadsWithoutANetworkOnceTheBarHasRunThrough) {
+    Road game;
+    game.launchToTitle();
+    game.tap("start_mc");
+    game.advance(3900ms);
+    EXPECT_FALSE(game.hosts());
+    game.advance(300ms);
+    EXPECT_TRUE(game.level().isAt(levelState::kInst));
+    EXPECT_EQ(game.platform().http().timesAsked("NRandom"), 0);
+}
+
+TEST(Loading, ASlowDownloadMovesTheBarAndBringsTheNoteAndThenThePageIsGone) {
+    Road game;
+    startSlowDownload(game, 40s);
+    game.advance(29s);
+    EXPECT_NEAR(game["loading.LoaderBar3"].currentFrame(), 50, 1);
+    EXPECT_EQ(game["loading.board"].currentFrame(), game["loading.LoaderBar3"].currentFrame());
+    EXPECT_FALSE(game.shows("loading.weak"));
+    game.advance(2s);
+    EXPECT_TRUE(game.shows("loading.weak"));
+
+    game.waitForLevel();
+    for (const ClipPtr& element : game["loading"].children())
+        EXPECT_FALSE(element->visible()) << element->path();
+    EXPECT_THAT(game.platform().analytics().summary("LEVELS"), ElementsAre("LEVELS_START 2"));
+}
+
+TEST(Loading, HomeAbandonsTheLoadEvenInItsLastMoment) {
+    for (const int level : {1, 2}) {
+        Road game;
+        game.presetAt(level);
+        game.publish(2, 4s);
+        game.launchToTitle();
+        game.tap("start_mc");
+        game.advance(3900ms);
+        game.tap("loading.LHomebtn");
+        game.advance(10s);
+        EXPECT_EQ(game.state(), ShellState::SelectionLevel);
+        EXPECT_FALSE(game.hosts() || game.isStored(level));
+        EXPECT_EQ(game.platform().audio().loop(), "bgSnd");
+    }
+}
+
+TEST(Loading, APackageWithoutALevelFailsAndHomeDeletesIt) {
+    const std::string layout = R"(<layout><symbol name="LevelRoot" export="true"/></layout>)";
+    const TestSources sources(std::map<std::string, std::string>{{"layouts/root.xml", layout}});
+    Road game;
+    game.presetAt(2);
+    game.files().write(packageFile(2), signedPackage(sources.pack(packageName(2))));
+    game.launchToTitle();
+    game.tap("start_mc");
+    game.tap("loading.refresBtn");
+    EXPECT_TRUE(game.shows("loading.txtInfo1"));
+    EXPECT_TRUE(game["MC1"].children().empty());
+    game.tap("loading.LHomebtn");
+    EXPECT_FALSE(game.isStored(2));
+}
+
+TEST(Loading, ALevelThatArrivesInTheBackgroundWaitsForTheTap) {
+    Road game;
+    game.presetProgress(2, 100);
+    startSlowDownload(game, 2s);
+    game.raise(DeviceEvent::Deactivate);
+    game.advance(20s);
+    EXPECT_EQ(game.level().timeCount(), 100);
+    EXPECT_EQ(game.platform().audio().loop(), "");
+    game.tap("popupMc");
+    game.advance(3s);
+    EXPECT_EQ(game.level().timeCount(), 103);
+}
+
+TEST(Leaving, EachWayOutStoresTheRoomFreesTheLevelAndLandsWhereItShould) {
+    const std::pair<std::string, ShellState> ways[] = {{"gHome_btn", ShellState::Title},
+                                                       {"gLevel_btn", ShellState::SelectionLevel},
+                                                       {"back key", ShellState::Title}};
+    for (const auto& [way, landing] : ways) {
+        SCOPED_TRACE(way);
+        Road game;
+        game.continueAtHatch(12);
+        const std::weak_ptr<Clip> levelClip = game.level().gameMc().shared();
+        game.tap(game.level().gameMc()["main1"]);
+        way == "back key" ? game.leaveByBackKey() : game.pressInMenu(way);
+
+        EXPECT_EQ(game.state(), landing);
+        EXPECT_TRUE(levelClip.expired());
+        EXPECT_EQ(game.storedProgress(12).get("labelname"), "main1");
+        EXPECT_EQ(game.platform().audio().loop(), "bgSnd");
+        game.advance(3s);
+        landing == ShellState::Title ? game.tap("start_mc") : game.tap(game.tile(12));
+        game.waitForLevel();
+        EXPECT_TRUE(game.level().isAt("main1"));
+    }
+}
+
+TEST(Leaving, RestartEmptiesTheRecordAndLoadsTheLevelAgain) {
+    Road game;
+    game.continueAtHatch(2);
+    game.pressInMenu("ResetBtn");
+    game.waitForLevel();
+    EXPECT_TRUE(game.level().isAt(levelState::kInst));
+    EXPECT_TRUE(game.storedProgress(2).empty());
+}
+
+TEST(Leaving, ALevelThatWasLeftNeverActsAgain) {
+    Road game;
+    game.continueAtHatch(2);
+    game.tap(game.level().gameMc()["hatch"]);  // its end is on the way
+    game.shell().shellHost.TaskcompletedFun();
+    game.shell().shellHost.EarnPanelFun();
+    game.raise(DeviceEvent::BackKey);
+    game.tap("exit_panel.mv2.exit_btn");
+    game.advance(10s);
+    EXPECT_FALSE(game.saved().isCompleted(2));
+    EXPECT_EQ(game.storedProgress(2).get("labelname"), "main2");
+    EXPECT_EQ(game.platform().audio().loop(), "bgSnd");
+}
+
+TEST(LanguageInALevel, ItLeadsThroughTheLevelsTitlePageBackIntoTheRoomAsOftenAsAsked) {
+    Road game;
+    game.continueAtHatch(2);
+    for (const int language : {3, 5}) {
+        game.pressInMenu("language");
+        EXPECT_FALSE(game.level().gameMc().isShown());
+        game.tap("Lmc.languagepanel_mc1.l" + std::to_string(language));
+        game.tap("Lmc.languagepanel_mc1.Titlecontinue");
+        EXPECT_TRUE(game.level().isAt(levelState::kStart));
+        EXPECT_FALSE(game.platform().canTap(game.level().gameMc()["playbt"]));
+        game.tap(game.level().gameMc()["titilebtn.MtitileMc.btncontinue"]);
+        EXPECT_TRUE(game.level().isAt("main2"));
+        EXPECT_EQ(game.platform().stage().language(), language);
+    }
+    EXPECT_EQ(game.platform().analytics().summary("LANGUAGE").size(), 2);
+    game.pressInMenu("gLevel_btn");
+    EXPECT_TRUE(game.platform().canTap(game.tile(2)));
+}
+
+}  // namespace
+}  // namespace brindlemark
