@@ -12,7 +12,6 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
-#include "services/Promotion.h"
 #include "services/SignIn.h"
 #include "shell/LinkConfirmation.h"
 #include "shell/LockedLevelPanel.h"
@@ -106,7 +105,6 @@ void Congratulation::congpanstop() {
 }
 
 void Congratulation::rewardvisible() {
-    use_.promotion.outerfalse();
     use_.sounds.stopAll();
     use_.sounds.Playsound("suitcase open ");
 
@@ -210,7 +208,6 @@ void Congratulation::Nplayagnfn() {
     dismiss();
     use_.saved.levelComplete.set(false);
     use_.saved.save(use_.saved.lastEntryNo, result_.level);
-    use_.promotion.outerfalse();
     use_.sounds.stopAll();
     use_.sounds.Playsound("Marrowsnd");
     use_.hostedLevel.startOver();

@@ -12,7 +12,6 @@ class LevelCompletion;
 class LevelSelection;
 class LinkConfirmation;
 class LockedLevelPanel;
-class Promotion;
 class RateUs;
 class ShellTimeline;
 class SignIn;
@@ -38,7 +37,6 @@ public:
         Wallet& wallet;
         RateUs& rateUs;
         SignIn& signIn;
-        Promotion& promotion;
     };
     explicit Congratulation(const Neighbours& neighbours) : use_(neighbours) {}
 

@@ -10,7 +10,6 @@
 #include "platform/display/Stage.h"
 #include "services/AnalyticsEvents.h"
 #include "services/CloudSave.h"
-#include "services/Promotion.h"
 #include "shell/Lifecycle.h"
 #include "shell/ShellTimeline.h"
 #include "shell/Sounds.h"
@@ -124,7 +123,6 @@ void HostedLevel::returnFromLanguageScreen() {
 
 void HostedLevel::MainMenu(LevelHost::Exit exit) {
     use_.platform.stage.setFrameRate(kNormalFrameRate);
-    use_.promotion.outerfalse();
     use_.congratulation.dismiss();
     const bool wasInPlay = gamecontainer_ && gamecontainer_->inPlay();
     if (wasInPlay) gamecontainer_->removel();

@@ -16,7 +16,6 @@ class Congratulation;
 class LevelRecords;
 class LevelSelection;
 class Lifecycle;
-class Promotion;
 class ShellHost;
 class ShellTimeline;
 class Sounds;
@@ -41,7 +40,6 @@ public:
         Wallet& wallet;
         CloudSave& cloudSave;
         AnalyticsEvents& analytics;
-        Promotion& promotion;
     };
     explicit HostedLevel(const Neighbours& neighbours);
 

@@ -71,7 +71,6 @@ void LevelCompletion::report(const LevelResult& result) {
     if (use_.saved.LearderValue == kLevelsBeforePromotion && !use_.saved.remindLater) {
         use_.promotion.newgamepromotionHandler();
     }
-    use_.promotion.ChangeOrder();
     use_.analytics.logSpendCoinsEvent(result.coinsSpent, result.level);
     use_.analytics.logLevelEndEvent(result.level);
     if (use_.signIn.isSignedIn()) use_.signIn.submitScore();

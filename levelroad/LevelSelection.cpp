@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "platform/display/Stage.h"
 #include "services/Feedback.h"
-#include "services/Promotion.h"
 #include "shell/Links.h"
 #include "shell/LockedLevelPanel.h"
 #include "shell/Notices.h"
@@ -51,7 +50,6 @@ Clip* LevelSelection::levels() const {
 
 void LevelSelection::enter() {
     use_.timeline["rewardPanel"].hide();
-    use_.promotion.outerfalse();
     use_.timeline["mMc2"].addChild(use_.symbols.getClass("level_mc"));
     use_.saved.openLevel(1);
     use_.wallet.updateCoins();

@@ -11,7 +11,6 @@ class Feedback;
 class Links;
 class LockedLevelPanel;
 class Notices;
-class Promotion;
 class ShellTimeline;
 class Sounds;
 class Symbols;
@@ -35,7 +34,6 @@ public:
         Wallet& wallet;
         EarnPanel& earnPanel;
         Feedback& feedback;
-        Promotion& promotion;
     };
     explicit LevelSelection(const Neighbours& neighbours) : use_(neighbours) {}
 

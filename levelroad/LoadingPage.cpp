@@ -7,7 +7,6 @@
 #include "levelroad/PackageDownload.h"
 #include "levelroad/StoredPackages.h"
 #include "platform/Platform.h"
-#include "services/Promotion.h"
 #include "shell/ShellTimeline.h"
 #include "shell/Sounds.h"
 #include "shell/saved/SavedState.h"
@@ -38,7 +37,6 @@ void LoadingPage::enter() {
     saved.levelComplete.set(false);
     saved.lastEntryNo.set(saved.ssst);
     use_.timeline["rewardPanel"].hide();
-    use_.promotion.outerfalse();
 
     page()["heading"].setValue("level", saved.ssst);
     page()["LHomebtn"].onClick(*this, &LoadingPage::LHomebtn_fun);

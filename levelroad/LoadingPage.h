@@ -9,7 +9,6 @@ namespace brindlemark {
 class Clip;
 class HostedLevel;
 class PackageDownload;
-class Promotion;
 class ShellTimeline;
 class Sounds;
 class StoredPackages;
@@ -26,7 +25,6 @@ public:
         StoredPackages& storedPackages;
         PackageDownload& packageDownload;
         HostedLevel& hostedLevel;
-        Promotion& promotion;
     };
     explicit LoadingPage(const Neighbours& neighbours) : use_(neighbours) {}
 

@@ -12,7 +12,6 @@
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
 #include "services/Feedback.h"
-#include "services/Promotion.h"
 #include "shell/Lifecycle.h"
 #include "shell/Links.h"
 #include "shell/Settings.h"
@@ -79,10 +78,6 @@ Map ShellHost::levelRecord() {
 
 void ShellHost::storeData1(Map record) {
     use_.hostedLevel.storeData1(record);
-}
-
-void ShellHost::outerfalse() {
-    use_.promotion.outerfalse();
 }
 
 void ShellHost::levelplaycontxy() {

@@ -15,7 +15,6 @@ class LevelCompletion;
 class Lifecycle;
 class Links;
 class PaidHelp;
-class Promotion;
 class RateUs;
 class Sounds;
 class Symbols;
@@ -42,7 +41,6 @@ public:
         PaidHelp& paidHelp;
         RateUs& rateUs;
         Feedback& feedback;
-        Promotion& promotion;
     };
     explicit ShellHost(const Neighbours& neighbours) : use_(neighbours) {}
 
@@ -61,7 +59,6 @@ public:
 
     Map levelRecord() override;
     void storeData1(Map record) override;
-    void outerfalse() override;
     void levelplaycontxy() override;
     void eneryadded(Clip& titlePage) override;
     void TaskcompletedFun() override;

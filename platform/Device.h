@@ -12,10 +12,6 @@ class Owner;
 
 enum class DeviceEvent { Activate, Deactivate, BackKey };
 
-struct DeviceInfo {
-    std::string os, manufacturer, model;
-};
-
 class Device {
 public:
     virtual ~Device() = default;
@@ -30,7 +26,6 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     virtual void share(const std::string& text) = 0;
 
-    virtual DeviceInfo info() const = 0;
     /// The calendar's time, counted from 1970.
     virtual std::chrono::milliseconds wallClock() const = 0;
     /// A number below `bound`, by chance.

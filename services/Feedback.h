@@ -1,6 +1,7 @@
 // The feedback mail and the contact popups.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/time/Owner.h"
@@ -10,6 +11,7 @@ namespace brindlemark {
 class Links;
 class ShellTimeline;
 class Sounds;
+class Symbols;
 struct Platform;
 struct Settings;
 
@@ -18,15 +20,14 @@ public:
     struct Neighbours {
         Platform& platform;
         const Settings& settings;
+        Symbols& symbols;
         ShellTimeline& timeline;
         Sounds& sounds;
         Links& links;
     };
     explicit Feedback(const Neighbours& neighbours) : use_(neighbours) {}
 
-    /// Prepares the mail's subject and body in the current language.
-    void ContactDetails();
-    /// Hands the mail to the device's mail application. It plays no sound.
+    /// Hands the mail, in the language of the moment, to the device's mail application. It plays no sound.
     void openMail();
     /// `popup` is "mailpop" or "mailpop1". It plays no sound.
     void showContactPanel(std::string_view popup);
@@ -34,6 +35,14 @@ public:
     void ContactFun1();
 
 private:
+    struct Mail {
+        std::string subj;
+        /// The body: a form for the player to fill in.
+        std::string MySpecs;
+    };
+
+    Mail ContactDetails() const;
+
     Neighbours use_;
 };
 

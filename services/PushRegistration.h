@@ -1,14 +1,12 @@
-// Registers the device for push notifications.
+// Asks once for permission to notify, and registers the device at each launch that finds it given.
 #pragma once
-
-#include "platform/time/Owner.h"
 
 namespace brindlemark {
 
 struct Platform;
 struct SavedState;
 
-class PushRegistration : public Owner {
+class PushRegistration {
 public:
     struct Neighbours {
         Platform& platform;

@@ -1,3 +1,52 @@
 #include "services/UpdateChecker.h"
 
-namespace brindlemark {}  // namespace brindlemark
+#include "economy/RewardPopups.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "platform/Xml.h"
+#include "services/Feed.h"
+#include "shell/Notices.h"
+#include "shell/PopIn.h"
+#include "shell/Settings.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Sounds.h"
+#include "shell/saved/SavedState.h"
+
+namespace brindlemark {
+
+void UpdateChecker::load_newgamefun() {
+    fetchFeed(use_.platform, *this, use_.settings.versionStorage + "verxml/brindlemarkrooms.xml",
+              [this](const XmlElement& document) { processXML(document); });
+}
+
+void UpdateChecker::processXML(const XmlElement& document) {
+    version1 = document.child("Quenmoorv7").attribute("id");
+    newvar = document.child("NewGame").attribute("var1");
+    newgameavailable = document.child("NewGame").attribute("available");
+
+    const bool panelvisible = document.child("UpdatePanel").attribute("id") == "YES";
+    if (panelvisible && use_.notices.updateAvailable()) offerUpdate();
+    if (use_.timeline.isAt(ShellState::Title)) use_.rewardPopups.offerUpdateReward();
+}
+
+void UpdateChecker::offerUpdate() {
+    Clip& panel = use_.timeline["VersionCheckPanel"];
+    panel["txt1"].setValue("version", version1);
+    panel["goStoreBtn"].onPress(*this, &UpdateChecker::openStorePage);
+    panel["closeBtn"].onPress(*this, &UpdateChecker::closeBtnFun);
+    panel.show();
+    popIn(*this, panel);
+    use_.saved.IsUpdateClicked.set(true);
+}
+
+void UpdateChecker::openStorePage() {
+    use_.sounds.ClickSound();
+    use_.platform.device.openUrl(use_.settings._urlStr);
+}
+
+void UpdateChecker::closeBtnFun() {
+    use_.sounds.ClickSound();
+    use_.timeline["VersionCheckPanel"].hide();
+}
+
+}  // namespace brindlemark

@@ -1,4 +1,4 @@
-// Reads the version document.
+// Reads the version document, and offers the update where that allows it.
 #pragma once
 
 #include <string>
@@ -7,6 +7,11 @@
 
 namespace brindlemark {
 
+class Notices;
+class RewardPopups;
+class ShellTimeline;
+class Sounds;
+class XmlElement;
 struct Platform;
 struct SavedState;
 struct Settings;
@@ -17,8 +22,15 @@ public:
         Platform& platform;
         const Settings& settings;
         SavedState& saved;
+        ShellTimeline& timeline;
+        Sounds& sounds;
+        Notices& notices;
+        RewardPopups& rewardPopups;
     };
     explicit UpdateChecker(const Neighbours& neighbours) : use_(neighbours) {}
+
+    /// Asks for the document. Without a sound answer everything stays as it is.
+    void load_newgamefun();
 
     /// The published version; empty until the document has arrived.
     std::string version1;
@@ -28,6 +40,11 @@ public:
     std::string newvar;
 
 private:
+    void processXML(const XmlElement& document);
+    void offerUpdate();
+    void openStorePage();
+    void closeBtnFun();
+
     Neighbours use_;
 };
 

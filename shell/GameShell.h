@@ -22,6 +22,8 @@
 #include "platform/Platform.h"
 #include "services/AdvertSetup.h"
 #include "services/AnalyticsEvents.h"
+#include "services/CloudChooser.h"
+#include "services/CloudIndicators.h"
 #include "services/CloudSave.h"
 #include "services/Feedback.h"
 #include "services/NewsPanel.h"
@@ -73,19 +75,19 @@ public:
     SavedGame savedGame{{platform, saved, timeline, levelRecords, wallet}};
     StartUp startUp{{platform,     settings,  saved,       symbols,     timeline,    sounds,   savedGame,
                      lifecycle,    exitPanel, versionList, hostedLevel, earnPanel,   paidHelp, dailyReward,
-                     rewardPopups, signIn,    analytics,   push,        advertSetup, feedback, promotion}};
+                     rewardPopups, signIn,    analytics,   push,        advertSetup, promotion, updateChecker}};
     Lifecycle lifecycle{{platform, saved, timeline, sounds, levelRecords, hostedLevel, levelCompletion}};
     Links links{{platform, settings, sounds, congratulation, feedback}};
-    Notices notices{{platform, settings, saved, timeline, sounds, levelSelection, rateUs, analytics,
+    Notices notices{{settings, saved, timeline, sounds, levelSelection, rateUs, analytics,
                      promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
                              linkConfirmation, wallet, earnPanel, dailyReward, rewardPopups, firstRunChoice,
-                             signIn, promotion, newsPanel}};
+                             signIn, newsPanel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
     LanguageScreen languageScreen{
-        {platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave, feedback}};
+        {platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave}};
     ExitPanel exitPanel{{platform, saved, timeline, sounds, hostedLevel, earnPanel, paidHelp, promotion}};
     LinkConfirmation linkConfirmation{{platform, settings, timeline, sounds}};
     LockedLevelPanel lockedLevelPanel{
@@ -94,23 +96,21 @@ public:
     // The level road
 
     LevelSelection levelSelection{{platform, saved, symbols, timeline, sounds, links, notices, titleScreen,
-                                   lockedLevelPanel, wallet, earnPanel, feedback, promotion}};
+                                   lockedLevelPanel, wallet, earnPanel, feedback}};
     StoredPackages storedPackages{{platform, settings, saved}};
     VersionList versionList{{platform, settings, saved, storedPackages}};
     PackageDownload packageDownload{{platform, settings, storedPackages, versionList, analytics}};
     LoadingPage loadingPage{
-        {platform, saved, timeline, sounds, storedPackages, packageDownload, hostedLevel, promotion}};
+        {platform, saved, timeline, sounds, storedPackages, packageDownload, hostedLevel}};
     HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords, lifecycle,
-                             levelSelection, shellHost, congratulation, wallet, cloudSave, analytics,
-                             promotion}};
+                             levelSelection, shellHost, congratulation, wallet, cloudSave, analytics}};
     ShellHost shellHost{{platform, settings, saved, symbols, sounds, lifecycle, links, hostedLevel,
-                         levelCompletion, congratulation, wallet, earnPanel, paidHelp, rateUs, feedback,
-                         promotion}};
+                         levelCompletion, congratulation, wallet, earnPanel, paidHelp, rateUs, feedback}};
     LevelCompletion levelCompletion{{saved, sounds, storedPackages, hostedLevel, congratulation, signIn,
                                      cloudSave, analytics, promotion}};
     Congratulation congratulation{{platform, settings, saved, timeline, sounds, linkConfirmation,
                                    lockedLevelPanel, levelSelection, hostedLevel, levelCompletion, wallet,
-                                   rateUs, signIn, promotion}};
+                                   rateUs, signIn}};
 
     // The economy
 
@@ -125,17 +125,19 @@ public:
 
     // Online services
 
-    SignIn signIn{{platform, saved, timeline, settingsPanel}};
-    CloudSave cloudSave{{platform, saved, savedGame, signIn}};
+    SignIn signIn{{platform, settings, saved, timeline, sounds, settingsPanel, cloudSave, cloudIndicators}};
+    CloudSave cloudSave{{platform, settings, saved, savedGame, wallet, signIn, cloudChooser, cloudIndicators}};
+    CloudChooser cloudChooser{{timeline, sounds, cloudSave, cloudIndicators}};
+    CloudIndicators cloudIndicators{{platform, timeline}};
     AnalyticsEvents analytics{{platform}};
     PushRegistration push{{platform, saved}};
     AdvertSetup advertSetup{{platform, settings, saved, timeline, analytics, rewardedAdverts}};
     RewardedAdverts rewardedAdverts{
         {platform, settings, saved, timeline, lifecycle, advertGrants, analytics, advertSetup}};
-    Feedback feedback{{platform, settings, timeline, sounds, links}};
-    Promotion promotion{{platform, settings, saved, symbols}};
-    NewsPanel newsPanel{{settings, saved, timeline, sounds, links, notices}};
-    UpdateChecker updateChecker{{platform, settings, saved}};
+    Feedback feedback{{platform, settings, symbols, timeline, sounds, links}};
+    Promotion promotion{{platform, settings, saved, analytics}};
+    NewsPanel newsPanel{{platform, settings, saved, timeline, sounds, links, notices, settingsPanel, analytics}};
+    UpdateChecker updateChecker{{platform, settings, saved, timeline, sounds, notices, rewardPopups}};
 };
 
 }  // namespace brindlemark

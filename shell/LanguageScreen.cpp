@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/display/Stage.h"
 #include "services/CloudSave.h"
-#include "services/Feedback.h"
 #include "shell/ShellTimeline.h"
 #include "shell/Sounds.h"
 #include "shell/Symbols.h"
@@ -55,7 +54,6 @@ void LanguageScreen::markChoice() {
 
 void LanguageScreen::Titlecontinuefun1() {
     use_.sounds.ClickSound();
-    use_.feedback.ContactDetails();
     if (use_.hostedLevel.gamecontainer()) {
         use_.hostedLevel.returnFromLanguageScreen();
     } else {

@@ -7,7 +7,6 @@ namespace brindlemark {
 
 class Clip;
 class CloudSave;
-class Feedback;
 class HostedLevel;
 class ShellTimeline;
 class Sounds;
@@ -25,7 +24,6 @@ public:
         Sounds& sounds;
         HostedLevel& hostedLevel;
         CloudSave& cloudSave;
-        Feedback& feedback;
     };
     explicit LanguageScreen(const Neighbours& neighbours) : use_(neighbours) {}
 

@@ -2,8 +2,6 @@
 
 #include "economy/RateUs.h"
 #include "levelroad/LevelSelection.h"
-#include "platform/Device.h"
-#include "platform/Platform.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Promotion.h"
 #include "services/UpdateChecker.h"
@@ -42,12 +40,17 @@ bool Notices::newGameOnOffer() const {
     return use_.updateChecker.newgameavailable == "YES" && use_.promotion.newgameswf() && !use_.saved.get_now;
 }
 
-void Notices::fillGameBar(Clip& panel) {
+bool Notices::newGameHasIcon() const {
+    return use_.updateChecker.newgameavailable == "YES" && use_.promotion.iconmc;
+}
+
+void Notices::fillGameBar(Clip& panel, bool shown) {
     Clip& bar = panel["gamebar"];
-    bar.setVisible(newGameOnOffer());
-    if (!bar.visible()) return;
+    bar.setVisible(shown);
+    if (!shown) return;
     bar["ic"].removeChildren();
-    bar["ic"].addChild(use_.promotion.iconmc);
+    if (use_.promotion.iconmc) bar["ic"].addChild(use_.promotion.iconmc);
+    bar["title"].setText(use_.saved.NewgameNameId);
     bar["N1"].onPress(*this, &Notices::gotonewgame);
 }
 
@@ -58,7 +61,7 @@ void Notices::fillUpdateRow(Clip& panel) {
 }
 
 void Notices::gotonewgame() {
-    use_.platform.device.openUrl(use_.promotion.newGamelaunchLink);
+    use_.promotion.openStorePage();
     use_.saved.completed.mark(use_.updateChecker.newvar);
     use_.sounds.ClickSound();
     use_.analytics.logMoreGamesEvent("more_newspage");

@@ -13,14 +13,12 @@ class RateUs;
 class ShellTimeline;
 class Sounds;
 class UpdateChecker;
-struct Platform;
 struct SavedState;
 struct Settings;
 
 class Notices : public Owner {
 public:
     struct Neighbours {
-        Platform& platform;
         const Settings& settings;
         SavedState& saved;
         ShellTimeline& timeline;
@@ -40,13 +38,16 @@ public:
     /// There is an update, or a new game that the player has not looked at.
     bool hasNotice() const;
 
-    /// Shows and wires the `gamebar` of `panel` while a new game is on offer, and hides it otherwise.
-    void fillGameBar(Clip& panel);
+    /// When the settings panel shows its new-game bar, and when the news panel does.
+    bool newGameOnOffer() const;
+    bool newGameHasIcon() const;
+
+    /// Shows and wires the `gamebar` of `panel`, or hides it.
+    void fillGameBar(Clip& panel, bool shown);
     /// Sets the `updtxt` of `panel`, and wires or dims its `updatemc`.
     void fillUpdateRow(Clip& panel);
 
 private:
-    bool newGameOnOffer() const;
     void gotonewgame();
     void updatenewversion();
 

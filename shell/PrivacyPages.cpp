@@ -44,7 +44,6 @@ void PrivacyPages::turnTo(float x, const char* wayBack) {
 }
 
 void PrivacyPages::PrivacyCtFun() {
-    use_.feedback.ContactDetails();
     use_.feedback.openMail();
 }
 

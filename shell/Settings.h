@@ -2,6 +2,7 @@
 // `Settings{.server = "http://127.0.0.1:9000/"}` moves all the servers at once.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ std::vector<LinkTable> puzzleLinks(const std::string& prefix);
 /// Empty when the table has no such entry.
 std::string linkAt(const LinkTable& table, int number);
 
+struct OtherGame {
+    std::string name, storePage;
+};
+
 struct Settings {
     /// The installed version. Versions are compared as decimal numbers.
     std::string CurrentVer = build::kVersion;
@@ -29,8 +34,9 @@ struct Settings {
 
     // The store and the maker
 
-    /// This game's store page.
-    std::string _urlStr = store + "details?id=air." + appId;
+    /// This game's id in the store, and its page there.
+    std::string MyAirID = "air." + appId;
+    std::string _urlStr = store + "details?id=" + MyAirID;
     /// The store page that lists the maker's games.
     std::string developerPage = store + "developer?id=tarvo";
     /// The store pages of the maker's other games, by the frame of the level-end promotion tile.
@@ -70,7 +76,35 @@ struct Settings {
     std::string Rewaredvideoads1 = advertAccount + "/1000000003";
     /// The interstitial unit.
     std::string videoads = advertAccount + "/1000000004";
-    std::string leaderboardId = "completed-levels";
+    /// The one leaderboard.
+    std::string Lead_ID = "completed-levels";
+    std::string savedGameDescription = "Brindlemark: levels, coins and keys";
+    /// Where the desktop posts analytics events. With no address it sends none.
+    std::string analyticsUrl = server + "analytics";
+
+    // Promotion and updates
+
+    /// The base addresses of the promotion feed, of the promotion package's first copy, and of the version document.
+    std::string promotionStorage = server;
+    std::string webServer = server;
+    std::string versionStorage = server;
+    /// The games of the news panel's two bars, in the order of their pictures in the layout.
+    std::array<OtherGame, 8> moreGames1{{
+        {"The Last Lamplighter", linkAt(newpromarr, 1)},
+        {"Ratchet Lane", linkAt(newpromarr, 2)},
+        {"Ballast & Breeze", linkAt(newpromarr, 3)},
+        {"Nine Fathoms Down", linkAt(newpromarr, 4)},
+        {"Quince Orchard", linkAt(newpromarr, 5)},
+        {"The Owl Express", linkAt(newpromarr, 6)},
+        {"Sandglass Tomb", linkAt(newpromarr, 7)},
+        {"Comet Keeper", linkAt(newpromarr, 8)},
+    }};
+    std::array<OtherGame, 4> moreGames2{{
+        {"Thimble Tearoom", linkAt(newpromarr, 9)},
+        {"Hoarfrost Hall", linkAt(newpromarr, 10)},
+        {"Toadstool Post", linkAt(newpromarr, 11)},
+        {"Saltmarrow Bay", linkAt(newpromarr, 12)},
+    }};
 };
 
 }  // namespace brindlemark

@@ -80,6 +80,11 @@ void SettingsPanel::settframefun(Tab tab) {
     showTab(tab);
 }
 
+void SettingsPanel::turnToNews() {
+    use_.sounds.ClickSound();
+    if (use_.timeline.isAt(ShellState::Title)) showTab(kNews);
+}
+
 void SettingsPanel::showTab(Tab tab) {
     panel().gotoAndStop(tab);
     for (const Tab each : {kGeneral, kFollow, kNews}) {
@@ -126,7 +131,7 @@ void SettingsPanel::settingFFun2() {
 }
 
 void SettingsPanel::settingFFun3() {
-    use_.notices.fillGameBar(panel());
+    use_.notices.fillGameBar(panel(), use_.notices.newGameOnOffer());
     use_.notices.fillUpdateRow(panel());
     // The row lies under the new-game bar, and so shows whenever that does not.
     use_.links.wireContactRow(panel()["reach"]);

@@ -43,6 +43,8 @@ public:
     void onclicksetting();
     /// Offers signing in or switching the account, whichever applies, while the first tab is there.
     void showSignInButtons();
+    /// The news panel's tab button: turns this panel to its third tab, without opening or closing it.
+    void turnToNews();
 
 private:
     enum Tab { kGeneral = 1, kFollow, kNews };

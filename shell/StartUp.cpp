@@ -12,10 +12,10 @@
 #include "platform/time/EventLoop.h"
 #include "services/AdvertSetup.h"
 #include "services/AnalyticsEvents.h"
-#include "services/Feedback.h"
 #include "services/Promotion.h"
 #include "services/PushRegistration.h"
 #include "services/SignIn.h"
+#include "services/UpdateChecker.h"
 #include "shell/ExitPanel.h"
 #include "shell/Lifecycle.h"
 #include "shell/Settings.h"
@@ -70,7 +70,6 @@ void StartUp::declaration() {
     inASecond(ShellState::UiPackage);
     use_.timeline["vTxt"].setText("v" + use_.settings.CurrentVer);
     use_.savedGame.load();
-    use_.promotion.outerfalse();
     use_.versionList.levelVersionCheckFun();
 }
 
@@ -98,7 +97,6 @@ void StartUp::promote() {
 void StartUp::coremob() {
     inASecond(ShellState::Preloader);
     use_.advertSetup.consentInformation_checked();
-    use_.feedback.ContactDetails();
 }
 
 void StartUp::preloader() {
@@ -111,6 +109,7 @@ void StartUp::preloader() {
     use_.exitPanel.setUp();
     use_.promotion.newgamepromotionHandler();
     use_.promotion.newGamePromotion1();
+    use_.updateChecker.load_newgamefun();
 }
 
 void StartUp::Maintitle() {

@@ -11,7 +11,6 @@ class AnalyticsEvents;
 class DailyReward;
 class EarnPanel;
 class ExitPanel;
-class Feedback;
 class HostedLevel;
 class Lifecycle;
 class PaidHelp;
@@ -23,6 +22,7 @@ class ShellTimeline;
 class SignIn;
 class Sounds;
 class Symbols;
+class UpdateChecker;
 class VersionList;
 struct Platform;
 struct SavedState;
@@ -50,8 +50,8 @@ public:
         AnalyticsEvents& analytics;
         PushRegistration& push;
         AdvertSetup& advertSetup;
-        Feedback& feedback;
         Promotion& promotion;
+        UpdateChecker& updateChecker;
     };
     explicit StartUp(const Neighbours& neighbours) : use_(neighbours) {}
 

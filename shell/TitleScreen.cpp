@@ -8,7 +8,6 @@
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
 #include "services/NewsPanel.h"
-#include "services/Promotion.h"
 #include "services/SignIn.h"
 #include "shell/LinkConfirmation.h"
 #include "shell/Links.h"
@@ -30,7 +29,6 @@ void TitleScreen::enter() {
     use_.timeline["Newspanel"].hide();
     use_.rewardPopups.reset();
     use_.firstRunChoice.hide();
-    use_.promotion.outerfalse();
     // The next sign-in compares the cloud copy again.
     use_.saved.CloudCheck1.setInMemory(false);
     if (!use_.saved.StarArray1.isStored()) startStarList();

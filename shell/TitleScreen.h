@@ -12,7 +12,6 @@ class LinkConfirmation;
 class Links;
 class NewsPanel;
 class Notices;
-class Promotion;
 class RewardPopups;
 class SettingsPanel;
 class ShellTimeline;
@@ -39,7 +38,6 @@ public:
         RewardPopups& rewardPopups;
         FirstRunChoice& firstRunChoice;
         SignIn& signIn;
-        Promotion& promotion;
         NewsPanel& newsPanel;
     };
     explicit TitleScreen(const Neighbours& neighbours) : use_(neighbours) {}

@@ -59,8 +59,6 @@ public:
     virtual Map levelRecord() = 0;
     /// Makes `record` the current level's and writes it to its file.
     virtual void storeData1(Map record) = 0;
-    /// Hides the promotion overlays.
-    virtual void outerfalse() = 0;
     /// Moves the container's own Play and Continue buttons out of view.
     virtual void levelplaycontxy() = 0;
     /// Wires the Play and Continue buttons of the level's title page.

@@ -53,7 +53,6 @@ public:
     void Playsound(std::string_view name) override { container_.playsound(name); }
 
     // What only the shell can do
-    void outerfalse() override {}
     void levelplaycontxy() override {}
     void walkthroughFun(int) override {}
     void PuzzleVideoFun(int) override {}

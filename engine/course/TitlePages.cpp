@@ -37,7 +37,6 @@ void TitlePages::startHandler() {
     popup["btnContinue"].onPress(*this, &TitlePages::btnContinueclickfun);
     MSharepopup_ = popup.shared();
 
-    use_.shell->outerfalse();
     use_.shell->levelplaycontxy();
 }
 

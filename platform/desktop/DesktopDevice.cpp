@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
-#include <sys/utsname.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -33,12 +32,6 @@ void DesktopDevice::share(const std::string& text) {
         notice.attachScripts(notices_, {{"gone", [&notice] { notice.removeFromParent(); }}});
         notice.play();
     });
-}
-
-DeviceInfo DesktopDevice::info() const {
-    utsname system{};
-    uname(&system);
-    return {std::string(system.sysname) + " " + system.release, "Desktop", system.machine};
 }
 
 std::chrono::milliseconds DesktopDevice::wallClock() const {

@@ -23,7 +23,6 @@ public:
     void exitWithError(const std::string& message) override;
     bool openUrl(const std::string& url) override;
     void share(const std::string& text) override;
-    DeviceInfo info() const override;
     std::chrono::milliseconds wallClock() const override;
     std::uint32_t random(std::uint32_t bound) override;
 

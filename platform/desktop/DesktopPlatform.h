@@ -38,6 +38,7 @@ public:
     Platform& platform() { return platform_; }
     StageStack& stages() { return stages_; }
     DeviceDialogs& dialogs() { return dialogs_; }
+    DeviceEvents& device() { return device_; }
 
     /// Runs until the device is told to exit, and returns the exit code.
     int run();

@@ -15,6 +15,8 @@ public:
     void listen(DeviceEvent event, const Owner& owner, std::function<void()> handler) final;
     /// Calls each of the event's handlers, as an event of its own.
     void raise(DeviceEvent event);
+    /// For a dialog above the game: until `owner` ends, the back key goes to `handler` alone.
+    void takeBackKey(const Owner& owner, Action handler);
 
 private:
     struct Listener {
@@ -25,6 +27,7 @@ private:
 
     EventLoop& loop_;
     std::vector<Listener> listeners_;
+    Listener backKeyTaker_{};
 };
 
 }  // namespace brindlemark

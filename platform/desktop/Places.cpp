@@ -21,4 +21,8 @@ std::string storageFolder() {
     return take(SDL_GetPrefPath("", "brindlemark"));
 }
 
+std::string accountsFolder() {
+    return take(SDL_GetPrefPath("", "brindlemark-accounts"));
+}
+
 }  // namespace brindlemark

@@ -27,7 +27,6 @@ public:
     void exitWithError(const std::string& message) override;
     bool openUrl(const std::string& url) override;
     void share(const std::string& text) override { sharedTexts.push_back(text); }
-    DeviceInfo info() const override { return {"Headless", "Nobody", "Virtual"}; }
     std::chrono::milliseconds wallClock() const override;
     std::uint32_t random(std::uint32_t bound) override;
 

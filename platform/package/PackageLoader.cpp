@@ -48,7 +48,7 @@ std::vector<PackagePtr> PackageLoader::opened() const {
 }
 
 void PackageLoader::download(const Owner& owner, const PackageRequest& request) {
-    http_.send(owner, {.url = request.folderUrl + request.name + kPackageExtension,
+    http_.send(owner, {.url = request.folderUrl + request.name + kPackageExtension + request.query,
                        .maxBytes = kMaxPackageBytes,
                        .onProgress = request.onProgress,
                        .onComplete = [this, request](const Bytes& body) { open(request, body); },

@@ -53,7 +53,6 @@ public:
 
     Map levelRecord() override { return record; }
     void storeData1(Map stored) override { record = stored; }
-    void outerfalse() override {}
     void levelplaycontxy() override {}
     void eneryadded(Clip&) override {}
     void TaskcompletedFun() override;

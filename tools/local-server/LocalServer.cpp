@@ -2,12 +2,16 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <ctime>
+#include <ostream>
 
 namespace brindlemark {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kLongestEvent = 500;
+constexpr int kNoContent = 204;
 
 /// The library would also set SO_REUSEPORT, with which two servers share a port and each gets half the
 /// requests.
@@ -34,6 +38,17 @@ LocalServer::~LocalServer() {
     if (!listener_.joinable()) return;
     server_->stop();
     listener_.join();
+}
+
+void LocalServer::printAnalyticsTo(std::ostream& out) {
+    server_->Post("/analytics", [this, &out](const httplib::Request& request, httplib::Response& response) {
+        // Anything on this computer can post here, and must not be able to steer the terminal.
+        std::string event = request.body.substr(0, kLongestEvent);
+        std::ranges::replace_if(event, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+        const std::lock_guard lock(printing_);
+        out << "analytics: " << event << std::endl;
+        response.status = kNoContent;
+    });
 }
 
 bool LocalServer::start(int port) {

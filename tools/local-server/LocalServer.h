@@ -1,7 +1,9 @@
 // Stands in for the game's servers on this computer: it offers a folder of files, and tells the date.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,6 +24,9 @@ public:
     /// For answers of one's own, added before `start`.
     httplib::Server& http() { return *server_; }
 
+    /// Takes the events that are posted to `/analytics`, and prints each as one line. Call it before `start`.
+    void printAnalyticsTo(std::ostream& out);
+
     /// Serves on that port of 127.0.0.1, from threads of its own. False when the port is taken.
     [[nodiscard]] bool start(int port = kAnyFreePort);
     int port() const { return port_; }
@@ -31,6 +36,7 @@ public:
 private:
     std::unique_ptr<httplib::Server> server_;
     std::thread listener_;
+    std::mutex printing_;
     int port_ = 0;
 };
 

@@ -41,6 +41,7 @@ int main(int count, char** words) {
         return 1;
     }
     brindlemark::LocalServer server(content);
+    server.printAnalyticsTo(std::cout);
     if (!server.start(kPort)) {
         std::cerr << "local-server: port " << kPort << " is taken\n";
         return 1;

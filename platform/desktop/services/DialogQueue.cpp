@@ -1,0 +1,39 @@
+#include "platform/desktop/services/DialogQueue.h"
+
+#include <algorithm>
+
+#include "platform/desktop/DeviceDialogs.h"
+#include "platform/desktop/DeviceEvents.h"
+
+namespace brindlemark {
+
+void DialogQueue::show(Dialog dialog) {
+    if (std::ranges::count(queue_, dialog.symbol, &Dialog::symbol) > 0) return;
+    dialog.buttons.try_emplace(Dialog::kDismiss);
+    queue_.push_back(std::move(dialog));
+    if (queue_.size() == 1) openFirst();
+}
+
+void DialogQueue::openFirst() {
+    dialogs_.open(*this, queue_.front().symbol, [this](Clip& clip) {
+        const Dialog& dialog = queue_.front();
+        shown_ = clip.shared();
+        for (const auto& button : dialog.buttons) {
+            clip[button.first].onClick(whileOpen_, [this, name = button.first] { answer(name); });
+        }
+        device_.takeBackKey(whileOpen_, [this] { answer(Dialog::kDismiss); });
+        clip.play();
+        if (dialog.onOpen) dialog.onOpen(clip, whileOpen_);
+    });
+}
+
+void DialogQueue::answer(const std::string& button) {
+    const Action outcome = queue_.front().buttons.at(button);
+    whileOpen_.release();
+    std::exchange(shown_, nullptr)->removeFromParent();
+    queue_.pop_front();
+    if (!queue_.empty()) openFirst();
+    if (outcome) outcome();
+}
+
+}  // namespace brindlemark

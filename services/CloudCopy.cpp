@@ -1,0 +1,19 @@
+#include "services/CloudCopy.h"
+
+#include "platform/record/Json.h"
+#include "shell/saved/SavedState.h"
+
+namespace brindlemark {
+
+CloudCopy CloudCopy::decode(std::string_view content, const SavedState& saved) {
+    const auto record = decodeJson(content).value_or(Value()).asMap();
+    if (!record || record->get(saved.totalCoins.key()).isNull()) return {};
+
+    Progress progress;
+    convertStored(record->get(saved.LearderValue.key()), progress.levels);
+    convertStored(record->get(saved.TotalHintCount.key()), progress.coins);
+    convertStored(record->get(saved.NewTotalKeyCount.key()), progress.keys);
+    return {record, progress};
+}
+
+}  // namespace brindlemark
