@@ -10,7 +10,8 @@ int main() {
     DesktopPlatform desktop({.title = "Brindlemark", .publicKey = kPackagePublicKey});
     const Settings settings;
     FolderStorage accounts(accountsFolder());
-    StandInServices services(desktop.platform(), desktop.dialogs(), desktop.device(), accounts, settings.analyticsUrl);
+    StandInServices services(desktop.platform(), desktop.dialogs(), desktop.device(), accounts,
+                             settings.analyticsUrl);
     GameShell shell(desktop.platform(), settings);
     shell.start();
     return desktop.run();

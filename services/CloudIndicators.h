@@ -1,5 +1,5 @@
-// The signs of cloud work, none of which asks anything of the player: the retrieving popup `RT_POP`, the notice
-// `RS_POP` and the save indicator `saveMc`. Each goes away by itself.
+// The signs of cloud work, none of which asks anything of the player: the retrieving popup `RT_POP`, the
+// notice `RS_POP` and the save indicator `saveMc`. Each goes away by itself.
 #pragma once
 
 #include "platform/time/Owner.h"

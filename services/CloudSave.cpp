@@ -111,7 +111,8 @@ void CloudSave::takeCloudCopy() {
 }
 
 CloudFile CloudSave::upload() const {
-    return {savedGame_, use_.settings.savedGameDescription, toBytes(encodeJson(use_.saved.record.sharedobj3))};
+    return {savedGame_, use_.settings.savedGameDescription,
+            toBytes(encodeJson(use_.saved.record.sharedobj3))};
 }
 
 void CloudSave::UpdateSavedGames() {

@@ -1,5 +1,5 @@
-// Keeps a copy of the main record in the player's account. Only the number of completed levels says which side
-// is ahead, and a cloud copy that is ahead is overwritten only when the player chooses so.
+// Keeps a copy of the main record in the player's account. Only the number of completed levels says which
+// side is ahead, and a cloud copy that is ahead is overwritten only when the player chooses so.
 #pragma once
 
 #include <string>
@@ -31,8 +31,8 @@ public:
     };
     explicit CloudSave(const Neighbours& neighbours) : use_(neighbours) {}
 
-    /// The first check, unless `CloudCheck1` says that it has run: a cloud copy that is ahead is taken without a
-    /// question, and any other is replaced.
+    /// The first check, unless `CloudCheck1` says that it has run: a cloud copy that is ahead is taken
+    /// without a question, and any other is replaced.
     void checkAfterSignIn();
     /// Asks for an automatic upload. It is dropped when the player is signed out, the network is down or
     /// another is under way.

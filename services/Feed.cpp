@@ -12,7 +12,8 @@ void fetchFeed(Platform& platform, const Owner& owner, const std::string& url,
     const auto parse = [onRead = std::move(onRead)](const Bytes& body) {
         if (const auto root = parseXml(toText(body))) onRead(*root);
     };
-    platform.http.send(owner, {.url = url + "?" + std::to_string(platform.loop.now() / 1ms), .onComplete = parse});
+    platform.http.send(owner,
+                       {.url = url + "?" + std::to_string(platform.loop.now() / 1ms), .onComplete = parse});
 }
 
 }  // namespace brindlemark

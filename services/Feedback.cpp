@@ -25,7 +25,8 @@ constexpr std::array<std::pair<const char*, ContactLink>, 5> kButtons{{
 }};
 
 std::string percentEncoded(std::string_view text) {
-    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view kUnreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string encoded;
     for (const char letter : text) {
@@ -74,9 +75,9 @@ Feedback::Mail Feedback::ContactDetails() const {
 
 void Feedback::openMail() {
     const Mail mail = ContactDetails();
-    use_.platform.device.openUrl("mailto:" + use_.settings.supportMail +
-                                 "?cc=" + joined(use_.settings.copyMails, ',') +
-                                 "&subject=" + percentEncoded(mail.subj) + "&body=" + percentEncoded(mail.MySpecs));
+    use_.platform.device.openUrl(
+        "mailto:" + use_.settings.supportMail + "?cc=" + joined(use_.settings.copyMails, ',') +
+        "&subject=" + percentEncoded(mail.subj) + "&body=" + percentEncoded(mail.MySpecs));
 }
 
 void Feedback::showContactPanel(std::string_view popup) {

@@ -47,7 +47,8 @@ void Promotion::newgamepromotionHandler() {
         saved.entry.set(now);
     }
     const bool inFirstDays = now - saved.entry < static_cast<double>(kFirstDays.count());
-    read({.versionElement = inFirstDays ? "Grimspire" : "RoomsBrindleMark", .firstLaunchWithIcon = kThirdLaunch});
+    read({.versionElement = inFirstDays ? "Grimspire" : "RoomsBrindleMark",
+          .firstLaunchWithIcon = kThirdLaunch});
 }
 
 void Promotion::newGamePromotion1() {
@@ -84,12 +85,14 @@ std::string Promotion::folderOf(Source source) const {
 
 void Promotion::downloadFullPromotionString(Source source) {
     const auto fallBack = [this, source](int status) {
-        if (status == kNotFound && source == Source::WebServer) downloadFullPromotionString(Source::CloudStorage);
+        if (status == kNotFound && source == Source::WebServer)
+            downloadFullPromotionString(Source::CloudStorage);
     };
-    use_.platform.http.send(*this, {.url = folderOf(source) + kPackageName + kPackageExtension + "?",
-                                    .maxBytes = kMaxPackageBytes,
-                                    .onComplete = [this, source](const Bytes& body) { storePackage(body, source); },
-                                    .onFailure = fallBack});
+    use_.platform.http.send(*this,
+                            {.url = folderOf(source) + kPackageName + kPackageExtension + "?",
+                             .maxBytes = kMaxPackageBytes,
+                             .onComplete = [this, source](const Bytes& body) { storePackage(body, source); },
+                             .onFailure = fallBack});
 }
 
 void Promotion::storePackage(const Bytes& bytes, Source source) {
@@ -106,13 +109,13 @@ void Promotion::storePackage(const Bytes& bytes, Source source) {
 
 void Promotion::loadIcon() {
     iconLoad_.release();
-    use_.platform.packages.load(iconLoad_,
-                                {.name = kPackageName,
-                                 .source = PackageRequest::Source::Web,
-                                 .folderUrl = folderOf(Source::CloudStorage),
-                                 .query = "?",
-                                 .code = Code::Refused,
-                                 .onComplete = [this](PackagePtr package) { graphicsLoaded1(std::move(package)); }});
+    use_.platform.packages.load(
+        iconLoad_, {.name = kPackageName,
+                    .source = PackageRequest::Source::Web,
+                    .folderUrl = folderOf(Source::CloudStorage),
+                    .query = "?",
+                    .code = Code::Refused,
+                    .onComplete = [this](PackagePtr package) { graphicsLoaded1(std::move(package)); }});
 }
 
 void Promotion::graphicsLoaded1(PackagePtr package) {

@@ -10,7 +10,8 @@ namespace {
 
 PushService serviceDescription() {
     const PushService::Action accept{.identifier = "ACCEPT_IDENTIFIER", .title = "Accept"};
-    const PushService::Action remove{.identifier = "DELETE_IDENTIFIER", .title = "Delete", .destructive = true};
+    const PushService::Action remove{
+        .identifier = "DELETE_IDENTIFIER", .title = "Delete", .destructive = true};
     return {.sandbox = false,
             .showWhileActive = true,
             .categories = {{"INVITE_CATEGORY", {accept, remove}}},

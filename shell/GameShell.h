@@ -73,21 +73,21 @@ public:
     Sounds sounds{{platform, saved, symbols}};
     LevelRecords levelRecords{{platform, saved, timeline}};
     SavedGame savedGame{{platform, saved, timeline, levelRecords, wallet}};
-    StartUp startUp{{platform,     settings,  saved,       symbols,     timeline,    sounds,   savedGame,
-                     lifecycle,    exitPanel, versionList, hostedLevel, earnPanel,   paidHelp, dailyReward,
-                     rewardPopups, signIn,    analytics,   push,        advertSetup, promotion, updateChecker}};
+    StartUp startUp{{platform,    settings,    saved,        symbols,     timeline,    sounds,
+                     savedGame,   lifecycle,   exitPanel,    versionList, hostedLevel, earnPanel,
+                     paidHelp,    dailyReward, rewardPopups, signIn,      analytics,   push,
+                     advertSetup, promotion,   updateChecker}};
     Lifecycle lifecycle{{platform, saved, timeline, sounds, levelRecords, hostedLevel, levelCompletion}};
     Links links{{platform, settings, sounds, congratulation, feedback}};
-    Notices notices{{settings, saved, timeline, sounds, levelSelection, rateUs, analytics,
-                     promotion, updateChecker}};
+    Notices notices{
+        {settings, saved, timeline, sounds, levelSelection, rateUs, analytics, promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
                              linkConfirmation, wallet, earnPanel, dailyReward, rewardPopups, firstRunChoice,
                              signIn, newsPanel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
-    LanguageScreen languageScreen{
-        {platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave}};
+    LanguageScreen languageScreen{{platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave}};
     ExitPanel exitPanel{{platform, saved, timeline, sounds, hostedLevel, earnPanel, paidHelp, promotion}};
     LinkConfirmation linkConfirmation{{platform, settings, timeline, sounds}};
     LockedLevelPanel lockedLevelPanel{
@@ -126,7 +126,8 @@ public:
     // Online services
 
     SignIn signIn{{platform, settings, saved, timeline, sounds, settingsPanel, cloudSave, cloudIndicators}};
-    CloudSave cloudSave{{platform, settings, saved, savedGame, wallet, signIn, cloudChooser, cloudIndicators}};
+    CloudSave cloudSave{
+        {platform, settings, saved, savedGame, wallet, signIn, cloudChooser, cloudIndicators}};
     CloudChooser cloudChooser{{timeline, sounds, cloudSave, cloudIndicators}};
     CloudIndicators cloudIndicators{{platform, timeline}};
     AnalyticsEvents analytics{{platform}};
@@ -136,7 +137,8 @@ public:
         {platform, settings, saved, timeline, lifecycle, advertGrants, analytics, advertSetup}};
     Feedback feedback{{platform, settings, symbols, timeline, sounds, links}};
     Promotion promotion{{platform, settings, saved, analytics}};
-    NewsPanel newsPanel{{platform, settings, saved, timeline, sounds, links, notices, settingsPanel, analytics}};
+    NewsPanel newsPanel{
+        {platform, settings, saved, timeline, sounds, links, notices, settingsPanel, analytics}};
     UpdateChecker updateChecker{{platform, settings, saved, timeline, sounds, notices, rewardPopups}};
 };
 

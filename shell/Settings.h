@@ -84,7 +84,8 @@ struct Settings {
 
     // Promotion and updates
 
-    /// The base addresses of the promotion feed, of the promotion package's first copy, and of the version document.
+    /// The base addresses of the promotion feed, of the promotion package's first copy, and of the version
+    /// document.
     std::string promotionStorage = server;
     std::string webServer = server;
     std::string versionStorage = server;

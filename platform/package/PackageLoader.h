@@ -25,7 +25,7 @@ struct PackageRequest {
     std::string name;  ///< what the package must call itself; its file is this name with the extension
     Source source = Source::Application;
     std::string folderUrl;  ///< for the web: the address that the file's name is appended to
-    std::string query;  ///< for the web: what follows the file's name
+    std::string query;      ///< for the web: what follows the file's name
     Code code = Code::Refused;
 
     std::function<void(std::size_t loaded, std::size_t total)> onProgress;

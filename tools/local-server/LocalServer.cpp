@@ -44,7 +44,8 @@ void LocalServer::printAnalyticsTo(std::ostream& out) {
     server_->Post("/analytics", [this, &out](const httplib::Request& request, httplib::Response& response) {
         // Anything on this computer can post here, and must not be able to steer the terminal.
         std::string event = request.body.substr(0, kLongestEvent);
-        std::ranges::replace_if(event, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+        std::ranges::replace_if(
+            event, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
         const std::lock_guard lock(printing_);
         out << "analytics: " << event << std::endl;
         response.status = kNoContent;

@@ -31,7 +31,8 @@ std::optional<Bytes> LocalAccount::read(const std::string& name) const {
 }
 
 bool LocalAccount::write(const CloudFile& file) {
-    return folder_.write(contentFile(file.name), file.content) && enter(kSavedGames, file.name, file.description);
+    return folder_.write(contentFile(file.name), file.content) &&
+           enter(kSavedGames, file.name, file.description);
 }
 
 Map LocalAccount::record() const {

@@ -1,5 +1,6 @@
-// One account of the stand-in game services, in the accounts folder: `<id>.account` holds its scores and lists
-// its saved games, and `<id>-<name>.save` is one of those. Nothing is cached, as installations share the folder.
+// One account of the stand-in game services, in the accounts folder: `<id>.account` holds its scores and
+// lists its saved games, and `<id>-<name>.save` is one of those. Nothing is cached, as installations share
+// the folder.
 #pragma once
 
 #include <array>

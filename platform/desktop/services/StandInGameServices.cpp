@@ -27,7 +27,8 @@ void StandInGameServices::chooseAccount() {
     Dialog choice{.symbol = "accountChoice"};
     choice.onOpen = [this](Clip& dialog, const Owner&) {
         for (const char* id : LocalAccount::kIds) {
-            dialog[id]["state"].gotoAndStop(LocalAccount(folder_, id).savedGames().empty() ? "unused" : "used");
+            dialog[id]["state"].gotoAndStop(LocalAccount(folder_, id).savedGames().empty() ? "unused"
+                                                                                           : "used");
         }
     };
     choice.buttons[Dialog::kDismiss] = [this] { report(AccountEvent::SignInFailed); };
@@ -59,7 +60,8 @@ void StandInGameServices::submitScore(const std::string& board, int score) {
 }
 
 void StandInGameServices::showBoard(const std::string& board) {
-    dialogs_.show({"leaderboard", [this, board](Clip& screen, const Owner&) { fillBoard(screen, board); }, {}});
+    dialogs_.show(
+        {"leaderboard", [this, board](Clip& screen, const Owner&) { fillBoard(screen, board); }, {}});
 }
 
 void StandInGameServices::fillBoard(Clip& screen, const std::string& board) const {
@@ -96,13 +98,15 @@ void StandInGameServices::open(const Owner& owner, const std::string& name,
     reply(owner, std::move(onAnswer), account_ ? account_->read(name) : std::nullopt);
 }
 
-void StandInGameServices::create(const Owner& owner, const std::string& name, std::function<void(bool)> onAnswer) {
+void StandInGameServices::create(const Owner& owner, const std::string& name,
+                                 std::function<void(bool)> onAnswer) {
     // Another installation may have created it since this one looked.
     reply(owner, std::move(onAnswer), account_ && !account_->read(name) && account_->write({.name = name}));
 }
 
 void StandInGameServices::save(const Owner& owner, CloudFile file, std::function<void(SaveResult)> onAnswer) {
-    reply(owner, std::move(onAnswer), account_ && account_->write(file) ? SaveResult::Saved : SaveResult::Failed);
+    reply(owner, std::move(onAnswer),
+          account_ && account_->write(file) ? SaveResult::Saved : SaveResult::Failed);
 }
 
 }  // namespace brindlemark

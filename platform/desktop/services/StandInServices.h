@@ -1,4 +1,5 @@
-// A desktop has none of a phone's services. These small working stand-ins take their place, and say so on screen.
+// A desktop has none of a phone's services. These small working stand-ins take their place, and say so on
+// screen.
 #pragma once
 
 #include <string>
