@@ -32,7 +32,8 @@ void ItemHint::show(int item, int dragId) {
 }
 
 void ItemHint::followScroll() {
-    if (reomvFin_) InventoryDisplay();
+    const bool pointsAtCell = path().visible() && path().currentFrame() == kItemInView;
+    if (reomvFin_ || pointsAtCell) InventoryDisplay();
 }
 
 void ItemHint::hide() {
@@ -62,6 +63,7 @@ void ItemHint::InventoryDisplay() {
     use_.strip.cell(slot).gotoAndPlay(kCellGlowing);
     if (dragId_ != 0) return GlowInventory(viewArea);
     path().gotoAndStop(kItemInView);
+    startGlow(use_.screen.symbols().hintGlow, path().child("ImcHintVis", viewArea));
     use_.sounds.glowsound();
 }
 

@@ -1,5 +1,5 @@
-// The hint on an item of the strip: its cell glows, or a hand shows where to drag it, or the arrow that
-// scrolls to it glows.
+// The hint on an item of the strip: its cell glows under a pointing hand, or a hand shows where to drag it,
+// or the arrow that scrolls to it glows.
 #pragma once
 
 #include "engine/Components.h"
@@ -22,7 +22,7 @@ public:
     /// `dragId` is the frame of the path that holds the drop point, or 0 for no drag.
     void show(int item, int dragId);
     void hide();
-    /// The strip has come to rest: a hint that pointed at an arrow looks for its item again.
+    /// The strip has come to rest: a hint that pointed at an arrow or a cell looks for its item again.
     void followScroll();
     /// The player has gone on to something else, so it no longer does.
     void forget() { reomvFin_ = false; }

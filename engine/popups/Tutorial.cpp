@@ -149,7 +149,8 @@ void Tutorial::Tutclosefun() {
 void Tutorial::tick() {
     if (use_.rules.tutorialIsOver()) hide();
     if (!tutostart1_ || use_.tasks.task1 < 1 || !use_.rules.tutorialGuides()) return;
-    if (use_.flags.hintnewvar) makeAutomaticHint();
+    // A hint would take a message away before it has been read.
+    if (use_.flags.hintnewvar && !use_.screen["Mtxt"].visible()) makeAutomaticHint();
     if (Clip* skip = overlay().find("skip")) skip->show();
 }
 

@@ -48,14 +48,18 @@ Checklist operator+(Checklist first, const Checklist& then) {
 }  // namespace
 
 void HintTree::showNextHint() {
-    const View* view = views_.onShow();
-    const int frame = panell.clip().currentFrame();
-    const Checklist checklist = !view ? checklistOfScene()
-                                : frame <= kExitLock
-                                    ? checklistOfCloseUp(CloseUp(frame), view->clip().currentLabel())
-                                    : checklistOfInnerView(view->label(), view->clip().currentLabel());
+    const Checklist checklist = checklistOfPlace();
     const auto due = std::ranges::find_if(checklist, &Entry::isDue);
     if (due != checklist.end() && due->hint) due->hint();
+}
+
+Checklist HintTree::checklistOfPlace() {
+    const View* view = views_.onShow();
+    if (!view) return checklistOfScene();
+    const std::string_view state = view->clip().currentLabel();
+    const int frame = panell.clip().currentFrame();
+    if (frame <= kExitLock) return checklistOfCloseUp(CloseUp(frame), state);
+    return checklistOfInnerView(view->label(), state);
 }
 
 Checklist HintTree::checklistOfScene() {

@@ -22,6 +22,7 @@ public:
     using Checklist = std::vector<Entry>;
 
 private:
+    Checklist checklistOfPlace();
     Checklist checklistOfScene();
     Checklist checklistOfCloseUp(CloseUp closeUp, std::string_view state);
     Checklist checklistOfInnerView(std::string_view view, std::string_view state);

@@ -44,7 +44,10 @@ bool HintFollower::move() {
         if (followWhatIsShown()) return true;
     }
     player_.tap(player_.control("hint_btn"));
-    return followWhatIsShown();
+    if (followWhatIsShown()) return true;
+    if (!closesSilentViews || !player_.shows("panell")) return false;
+    player_.close();
+    return true;
 }
 
 bool HintFollower::followWhatIsShown() {

@@ -28,6 +28,10 @@ public:
     /// Keys for `TestGame::preset`, with which every hint is bought at once.
     static Map wealth();
 
+    /// In a few views that only a detour reaches, the hint button rightly shows nothing. Set this for a game
+    /// that has been played at random, and the player then closes such a view.
+    bool closesSilentViews = false;
+
     /// Makes one move, and says whether there was one to make. There is none when even the hint button shows
     /// nothing.
     bool move();

@@ -203,10 +203,6 @@ void Level1Player::openExit() {
     waitUntil([this] { return isAt(levelState::kCong); });
 }
 
-void Level1Player::close() {
-    tap(shows("panell.but") ? "panell.but" : "panell.closeBtn");
-}
-
 void Level1Player::pressButtons(const std::vector<int>& numbers) {
     pressAll(*this, numbers);
 }

@@ -44,8 +44,6 @@ public:
     void combineCluePapers();
     void openExit();
 
-    /// Closes the close-up or the inner view.
-    void close();
     /// Taps these buttons of the puzzle screen on show.
     void pressButtons(const std::vector<int>& numbers);
 };

@@ -109,6 +109,10 @@ void LevelPlayer::setDials(std::string_view lock, const std::vector<int>& code, 
     }
 }
 
+void LevelPlayer::close() {
+    tap(shows("panell.but") ? "panell.but" : "panell.closeBtn");
+}
+
 void LevelPlayer::pauseAndGoOn() {
     game_.raise(DeviceEvent::Deactivate);
     game_.raise(DeviceEvent::Activate);

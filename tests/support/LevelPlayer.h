@@ -45,6 +45,8 @@ public:
     void dragItem(int item, std::string_view target, Caller caller = Caller::current());
     /// Taps the dials `n1` and up of `lock` until they show `code`.
     void setDials(std::string_view lock, const std::vector<int>& code, Caller caller = Caller::current());
+    /// Closes the close-up or the inner view.
+    void close();
 
     /// Sends the game to the background, where it saves, and comes back to it.
     void pauseAndGoOn();

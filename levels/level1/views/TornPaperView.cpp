@@ -36,12 +36,10 @@ void TornPaperView::imc2fun3() {
 }
 
 void TornPaperView::puzzledragu() {
-    const Clip& board = clip()["zm9"];
     for (int number = 1; number <= kPieces; ++number) {
-        Clip& piece = board.child("h", number);
-        Clip& slot = board.child("hit", number);
+        Clip& piece = board().child("h", number);
         piece.onPress(*this, &TornPaperView::numberpuz);
-        piece.on(Event::Release, *this, [this, &piece, &slot] { numberpuzup(piece, slot); });
+        piece.on(Event::Release, *this, [this, number] { numberpuzup(number); });
         piece.on(Event::Leave, *this, [this, &piece] { putBack(piece); });
     }
 }
@@ -50,12 +48,14 @@ void TornPaperView::numberpuz(const PointerEvent& press) {
     screen.pointer().startDrag(press.listener);
 }
 
-void TornPaperView::numberpuzup(Clip& piece, Clip& slot) {
+void TornPaperView::numberpuzup(int number) {
+    Clip& piece = board().child("h", number);
     if (screen.pointer().dragged() != &piece) return;
     sounds.playsoundk("paper");
-    if (piece.overlaps(slot)) {
+    if (Clip& slot = board().child("hit", number); piece.overlaps(slot["core"])) {
         slot.setAlpha(1);
         piece.hide();
+        clip()["cluemov"].child("arrow", number).hide();
     }
     putBack(piece);
     if (!allArePlaced()) return;
@@ -73,7 +73,7 @@ void TornPaperView::putBack(Clip& piece) {
 
 bool TornPaperView::allArePlaced() const {
     for (int number = 1; number <= kPieces; ++number) {
-        if (clip()["zm9"].child("h", number).visible()) return false;
+        if (board().child("h", number).visible()) return false;
     }
     return true;
 }

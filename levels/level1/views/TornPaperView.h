@@ -17,11 +17,12 @@ private:
     void imc2fun2();
     void imc2fun3();
 
+    Clip& board() const { return clip()["zm9"]; }
     /// Arms the board, on which piece `hN` belongs in slot `hitN`. Placed pieces are not saved one by one.
     void puzzledragu();
     /// A piece is taken up, and let go.
     void numberpuz(const PointerEvent& press);
-    void numberpuzup(Clip& piece, Clip& slot);
+    void numberpuzup(int number);
     void putBack(Clip& piece);
     bool allArePlaced() const;
 };
