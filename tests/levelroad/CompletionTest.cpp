@@ -59,6 +59,7 @@ TEST(Completion, TheTimeDecidesStarsAndScore) {
 
 TEST(Completion, ItIsOnFileAtOnceAndEarlierLevelsLoseTheirPackages) {
     Road game;
+    game.platform().gameServices().signedIn = true;
     for (const int level : {3, 4}) game.files().write(packageFile(level), toBytes("a package"));
     game.continueAtHatch(7, {{"DeleteCheckArray", List{3, 7}}, {"completed", Map{{"Game3", true}}}});
     game.finishLevel();
@@ -71,6 +72,7 @@ TEST(Completion, ItIsOnFileAtOnceAndEarlierLevelsLoseTheirPackages) {
     EXPECT_EQ(game.saved().LearderValue, 2);
     EXPECT_TRUE(!game.isStored(3) && game.isStored(4) && game.isStored(7));
     EXPECT_THAT(game.platform().analytics().summary("LEVELS_END"), ElementsAre("LEVELS_END 7"));
+    EXPECT_THAT(game.platform().gameServices().scores, testing::Contains(2));
 }
 
 TEST(Completion, TheChestPaysOnceAndNextLoadsTheNextLevel) {
@@ -97,6 +99,18 @@ TEST(Completion, TheChestPaysOnceAndNextLoadsTheNextLevel) {
     EXPECT_EQ(game.saved().ssst, 3);
     EXPECT_TRUE(game.level().isAt(levelState::kInst));
     EXPECT_TRUE(game.storedProgress(2).empty());
+}
+
+TEST(Completion, PromptsFollowTheChestOnTheirLevels) {
+    for (const int level : {3, 4}) {
+        Road game;
+        game.continueAtHatch(level);
+        game.finishLevel();
+        EXPECT_FALSE(game.shows("loginpopup") || game.shows("rateuspanel"));
+        claimChest(game);
+        EXPECT_EQ(game.shows("loginpopup"), level == 3) << level;
+        EXPECT_EQ(game.shell().wallet.coins(), 55);
+    }
 }
 
 TEST(Completion, TheLastLevelHasNoChestAndNoNext) {
