@@ -1,0 +1,28 @@
+// Every text of the translated packages, with the box that it has to fit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/package/Package.h"
+
+namespace brindlemark {
+
+struct PlacedText {
+    TextArt art;
+    /// How much its ancestors enlarge it, once they are at rest.
+    float scale = 1;
+    /// Its package, and the names down to it.
+    std::string path;
+};
+
+struct TextSurvey {
+    /// Opens the build's packages. Device is left out: its dialogs stand in for a phone's, in English only.
+    TextSurvey();
+
+    std::vector<PackagePtr> packages;
+    /// Those of all frames of all layouts, and the item names that code puts on the name plates.
+    std::vector<PlacedText> texts;
+};
+
+}  // namespace brindlemark

@@ -1,0 +1,100 @@
+// Lays out every text of the game in a language. For one language: texts-tests --gtest_filter='*/german'
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/desktop/paint/Texts.h"
+#include "platform/text/Catalogue.h"
+#include "tests/texts/TextSurvey.h"
+
+namespace brindlemark {
+namespace {
+
+constexpr float kSmallestReadable = 16;
+/// As wide as any amount, level number or version that fills a placeholder.
+constexpr const char* kLongValue = "88888";
+
+std::multiset<std::string> placeholdersOf(const std::string& text) {
+    std::multiset<std::string> names;
+    for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        names.insert(text.substr(open + 1, text.find('}', open) - open - 1));
+    }
+    return names;
+}
+
+std::string sampleOf(const TextArt& art, int language) {
+    const std::string& words = art.key.empty() ? art.value : art.catalogue->text(art.key, language);
+    TextValues values;
+    for (const std::string& name : placeholdersOf(words)) values[name] = kLongValue;
+    return fillPlaceholders(words, values);
+}
+
+std::string wordingFault(const Catalogue::Translations& texts, int language) {
+    const std::string &english = texts[kEnglish - 1], &translated = texts[language - 1];
+    if (translated.empty()) return "is not translated";
+    if (placeholdersOf(translated) != placeholdersOf(english))
+        return "has other placeholders than: " + english;
+    return {};
+}
+
+std::string fitFault(const PlacedText& text, int language) {
+    const TextStyle& style = text.art.style;
+    const std::string words = sampleOf(text.art, language);
+    if (words.empty()) return {};
+    const TextFit fit = fitText(style, words, language);
+    if (fit.missingGlyphs > 0) return "has letters that no font has: " + words;
+    if (fit.fits && std::round(fit.size * text.scale) >= kSmallestReadable) return {};
+    const auto units = [&](float length) { return std::to_string(std::lround(length * text.scale)); };
+    return (fit.fits ? "fits " : "overflows ") + units(style.w) + " x " + units(style.h) + " at size " +
+           units(fit.size) + " of " + units(style.size) + " in " + text.path + ": " + words;
+}
+
+class TranslationTest : public testing::TestWithParam<int> {};
+
+TEST_P(TranslationTest, EveryTextIsCompleteAndReadable) {
+    const TextSurvey survey;
+    std::map<std::string, std::string> faults;
+    const auto note = [&](const std::string& subject, std::string fault) {
+        if (!fault.empty()) faults.emplace(subject, std::move(fault));
+    };
+
+    for (const PackagePtr& package : survey.packages) {
+        for (const auto& [key, texts] : package->catalogue->entries())
+            note(key, wordingFault(texts, GetParam()));
+    }
+    for (const PlacedText& text : survey.texts) {
+        const std::string& key = text.art.key;
+        if (key.empty() && GetParam() != kEnglish) continue;
+        note(key.empty() ? text.path : key, fitFault(text, text.art.language.value_or(GetParam())));
+    }
+
+    std::string report;
+    for (const auto& [subject, fault] : faults) report += "\n" + subject + " " + fault;
+    EXPECT_TRUE(faults.empty()) << report;
+}
+
+std::string nameOf(const testing::TestParamInfo<int>& language) {
+    return std::string(languageInfo(language.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values(kEnglish), nameOf);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Languages, TranslationTest,
+                         testing::Range(kEnglish + 1, kLanguageCount + 1), nameOf);
+
+TEST(CatalogueTest, DISABLED_EveryKeyIsShownSomewhere) {
+    const TextSurvey survey;
+    std::set<std::string> unused;
+    for (const PackagePtr& package : survey.packages) {
+        for (const auto& [key, texts] : package->catalogue->entries()) unused.insert(key);
+    }
+    ASSERT_FALSE(unused.empty());
+    // These make up the feedback e-mail.
+    std::erase_if(unused, [](const std::string& key) { return key.starts_with("mail."); });
+    for (const PlacedText& text : survey.texts) unused.erase(text.art.key);
+    EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brindlemark
