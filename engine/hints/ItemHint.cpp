@@ -62,8 +62,16 @@ void ItemHint::InventoryDisplay() {
     use_.flags.hintnewvar = false;
     use_.strip.cell(slot).gotoAndPlay(kCellGlowing);
     if (dragId_ != 0) return GlowInventory(viewArea);
+    pointAtCell(slot, viewArea);
+}
+
+void ItemHint::pointAtCell(int slot, int viewArea) {
     path().gotoAndStop(kItemInView);
-    startGlow(use_.screen.symbols().hintGlow, path().child("ImcHintVis", viewArea));
+    // The strip may rest between two slots.
+    const Rect area = use_.screen["mcContent"].child("Hhit", viewArea).stageBounds();
+    Clip& marker = path()["mcHintVis"];
+    marker.setPosition(path().fromStage(area.intersected(use_.strip.slot(slot).stageBounds()).centre()));
+    startGlow(use_.screen.symbols().hintGlow, marker);
     use_.sounds.glowsound();
 }
 

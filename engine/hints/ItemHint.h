@@ -35,6 +35,7 @@ private:
     int viewAreaOver(int slot) const;
     void InventoryDisplay();
     void pointAtArrow(int slot);
+    void pointAtCell(int slot, int viewArea);
     void GlowInventory(int viewArea);
 
     Neighbours use_;

@@ -98,8 +98,10 @@ const Clip* HintFollower::shown(std::string_view symbol) const {
 std::optional<Point> HintFollower::glowingCell() const {
     const Clip* cells = shown("MinvUI");
     if (!cells) return std::nullopt;
+    const Rect view =
+        player_["mcContent.Hhit1"].stageBounds().united(player_["mcContent.Hhit4"].stageBounds());
     for (const ClipPtr& cell : cells->children()) {
-        if (cell->isPlaying()) return cell->stageBounds().centre();
+        if (cell->isPlaying()) return cell->stageBounds().intersected(view).centre();
     }
     return std::nullopt;
 }
