@@ -1,0 +1,28 @@
+// The scenes that draw-screens visits. A tour starts with a new game, and each scene goes on from the last.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tools/draw-screens/Visitor.h"
+
+namespace brindlemark {
+
+struct Scene {
+    const char* name;
+    std::function<void(Visitor&)> reach;
+    /// A series of pages is reached once for each. `Visitor::page` counts them from 1.
+    int pages = 1;
+    /// From reaching it to drawing it.
+    Time wait = 1200ms;
+};
+
+struct Tour {
+    const char* name;
+    std::vector<Scene> scenes;
+};
+
+std::vector<Tour> shellTours();
+std::vector<Tour> levelTours();
+
+}  // namespace brindlemark
