@@ -92,6 +92,5 @@ function(brindlemark_module target)
         VISIBILITY_INLINES_HIDDEN ON
         SKIP_BUILD_RPATH ON
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    target_link_options(${target} PRIVATE
-        LINKER:--no-undefined LINKER:--exclude-libs,ALL $<$<CONFIG:Release>:LINKER:--strip-all>)
+    target_link_options(${target} PRIVATE LINKER:--exclude-libs,ALL $<$<CONFIG:Release>:LINKER:--strip-all>)
 endfunction()

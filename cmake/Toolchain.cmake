@@ -31,6 +31,16 @@ if(BRINDLEMARK_SANITIZE)
     link_libraries(leak_suppressions)
 endif()
 
+option(BRINDLEMARK_FUZZ "Build the fuzzer, and everything else with the coverage that guides it" OFF)
+if(BRINDLEMARK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS)
+endif()
+
+# A library must name all that it links to. Clang, though, leaves the sanitizers' runtime to the program.
+if(NOT (BRINDLEMARK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    add_link_options(LINKER:--no-undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

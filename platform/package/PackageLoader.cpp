@@ -1,5 +1,7 @@
 #include "platform/package/PackageLoader.h"
 
+#include <algorithm>
+
 #include "platform/Http.h"
 #include "platform/Storage.h"
 #include "platform/package/PackageFile.h"
@@ -26,13 +28,11 @@ PackageLoader::PackageLoader(EventLoop& loop, Storage& applicationFiles, Storage
 
 void PackageLoader::load(const Owner& owner, PackageRequest request) {
     if (request.source == Source::Web) return download(owner, request);
-    loop_.post(owner, [this, request = std::move(request), lease = owner.lease()] {
-        const Storage& files = request.source == Source::Application ? applicationFiles_ : storage_;
-        const auto bytes = files.read(request.name + kPackageExtension);
-        if (!bytes) return fail(request, "it cannot be read");
-        if (request.onProgress) request.onProgress(bytes->size(), bytes->size());
-        if (lease.valid()) open(request, *bytes);
-    });
+    loop_.post(owner, [this, request = std::move(request), lease = owner.lease()] { read(request, lease); });
+}
+
+void PackageLoader::preload(PackagePtr package) {
+    preloaded_.push_back(std::move(package));
 }
 
 bool PackageLoader::check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const {
@@ -58,12 +58,27 @@ void PackageLoader::download(const Owner& owner, const PackageRequest& request) 
                            }});
 }
 
+void PackageLoader::read(const PackageRequest& request, const Lease& lease) {
+    const bool own = request.source == Source::Application;
+    const auto preloaded = std::ranges::find(preloaded_, request.name, &Package::name);
+    if (own && preloaded != preloaded_.end()) return deliver(request, *preloaded);
+
+    const auto bytes = (own ? applicationFiles_ : storage_).read(request.name + kPackageExtension);
+    if (!bytes) return fail(request, "it cannot be read");
+    if (request.onProgress) request.onProgress(bytes->size(), bytes->size());
+    if (lease.valid()) open(request, *bytes);
+}
+
 void PackageLoader::open(const PackageRequest& request, std::span<const std::uint8_t> bytes) {
     if (request.source != Source::Application && !isSigned(bytes, publicKey_)) {
         return fail(request, "its signature is wrong");
     }
     auto [package, fault] = openPackage(bytes, request.name, request.code);
     if (!package) return fail(request, fault);
+    deliver(request, std::move(package));
+}
+
+void PackageLoader::deliver(const PackageRequest& request, PackagePtr package) {
     std::erase_if(opened_, [](const auto& earlier) { return earlier.expired(); });
     opened_.insert(opened_.begin(), package);
     if (request.onComplete) request.onComplete(std::move(package));

@@ -44,6 +44,10 @@ public:
     /// Calls either `onComplete` or `onFailure`, once, as a later event, unless `owner` has ended.
     void load(const Owner& owner, PackageRequest request);
 
+    /// From now on a request for the application's package of that name gets this one, and reads no file. It
+    /// spares a test that launches thousands of times from opening the same packages for each.
+    void preload(PackagePtr package);
+
     /// The integrity check: whether `bytes` are signed, of that name and of this contract version. Runs no
     /// code.
     bool check(std::span<const std::uint8_t> bytes, const std::string& name, Code code) const;
@@ -53,13 +57,16 @@ public:
 
 private:
     void download(const Owner& owner, const PackageRequest& request);
+    void read(const PackageRequest& request, const Lease& lease);
     void open(const PackageRequest& request, std::span<const std::uint8_t> bytes);
+    void deliver(const PackageRequest& request, PackagePtr package);
 
     EventLoop& loop_;
     Storage& applicationFiles_;
     Storage& storage_;
     Http& http_;
     std::string publicKey_;
+    std::vector<PackagePtr> preloaded_;
     std::vector<std::weak_ptr<const Package>> opened_;
 };
 

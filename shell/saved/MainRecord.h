@@ -31,6 +31,7 @@ public:
     void write();
 
     void enrol(SavedField& field) { fields_.push_back(&field); }
+    const std::vector<SavedField*>& fields() const { return fields_; }
     /// Copies the record into the enrolled fields.
     void restoreFields(Preferences preferences);
 

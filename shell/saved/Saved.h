@@ -29,6 +29,7 @@ void convertStored(const Value& stored, Map& field);
 
 class SavedField {
 public:
+    virtual ~SavedField() = default;
     SavedField(const SavedField&) = delete;
     SavedField& operator=(const SavedField&) = delete;
 
@@ -36,11 +37,12 @@ public:
     /// Whether the record holds a value for it.
     bool isStored() const { return !stored().isNull(); }
     bool isPreference() const { return rule_ == Restore::Preference; }
+    /// Puts the field into the record. A list or a map is shared with the record from then on.
+    virtual void put() = 0;
     virtual void restore() = 0;
 
 protected:
     SavedField(MainRecord& record, std::string key, Restore rule);
-    ~SavedField() = default;
 
     Restore rule() const { return rule_; }
     Value stored() const { return record_.sharedobj3.get(key_); }
@@ -73,9 +75,8 @@ public:
         value_ = std::move(value);
         store(std::move(form));
     }
-    /// Puts the field into the record. A list or a map is shared with the record from then on.
-    void put() { store(value_); }
 
+    void put() override { store(value_); }
     void restore() override {
         if (rule() == Restore::Always) value_ = newGame_;
         convertStored(stored(), value_);
