@@ -33,7 +33,8 @@ endif()
 
 option(BRINDLEMARK_FUZZ "Build the fuzzer, and everything else with the coverage that guides it" OFF)
 if(BRINDLEMARK_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS)
+    # Clang builds seldom, so a warning that only it gives must not stop a long run.
+    add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS -Wno-error)
 endif()
 
 # A library must name all that it links to. Clang, though, leaves the sanitizers' runtime to the program.
