@@ -1,9 +1,11 @@
 #include "platform/desktop/FolderStorage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +21,28 @@ bool writeAll(int file, std::span<const std::uint8_t> content) {
     }
     return true;
 }
+
+bool writeAndSync(const std::string& path, std::span<const std::uint8_t> content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return false;
+    const bool synced = writeAll(file, content) && ::fsync(file) == 0;
+    return ::close(file) == 0 && synced;
+}
+
+/// Makes two running games take turns at writing. The system lifts the lock of one that is killed.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : folder_(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        while (::flock(folder_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() { ::close(folder_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int folder_;
+};
 
 }  // namespace
 
@@ -45,13 +69,9 @@ bool FolderStorage::write(std::string_view name, std::span<const std::uint8_t> c
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
 
-    // Unique, so that two running games never write into one file.
-    std::string temporary = pathOf(".writing-XXXXXX");
-    const int file = ::mkstemp(temporary.data());
-    if (file < 0) return false;
-    const bool synced = writeAll(file, content) && ::fsync(file) == 0;
-    const bool closed = ::close(file) == 0;
-    if (synced && closed && std::rename(temporary.c_str(), pathOf(name).c_str()) == 0) return true;
+    const FolderLock lock(folder_);
+    const std::string temporary = pathOf(kUnfinishedFile);
+    if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), pathOf(name).c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
 }

@@ -10,6 +10,9 @@ namespace brindlemark {
 
 class FolderStorage : public Storage {
 public:
+    // Every write goes by this one name, so the next write clears away what a killed game left there.
+    static constexpr std::string_view kUnfinishedFile = ".writing";
+
     // The folder is created, with its parents, when a write finds it missing.
     explicit FolderStorage(std::string folder);
 

@@ -1,16 +1,28 @@
 // Fuzz targets that launch the whole game on a saved game, a cloud copy or a server's document, and then visit
 // the screens that show it. An input that does not parse is not worth a launch: the game drops it whole.
+#include <strings.h>
+
 #include "levelroad/StoredPackages.h"
 #include "platform/Xml.h"
 #include "platform/record/Amf3.h"
 #include "platform/record/Json.h"
 #include "tests/fuzz/Mutations.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Level1Player.h"
+#include "tools/packer/Files.h"
 
 namespace brindlemark {
 namespace {
 
 constexpr const char* kFirstRange = "File1to10.conf";
+
+constexpr const char* kVersionList = "android_assets1/LevelVersionCheck.xml";
+constexpr const char* kPromotionFeed = "externaloffers/multipleoffers/newGamePromotion.xml";
+constexpr const char* kVersionDocument = "verxml/brindlemarkrooms.xml";
+
+std::string contentFolder() {
+    return buildFolder() + "/content";
+}
 
 const std::vector<PackagePtr>& ownPackages() {
     static const auto packages = [] {
@@ -21,12 +33,16 @@ const std::vector<PackagePtr>& ownPackages() {
     return packages;
 }
 
+bool isWebLink(const std::string& url) {
+    return strncasecmp(url.c_str(), "http", 4) == 0;
+}
+
 /// Not yet launched, with servers that answer.
 class FuzzedGame : public TestGame {
 public:
     FuzzedGame() {
         for (const PackagePtr& package : ownPackages()) platform().platform().packages.preload(package);
-        serve(settings.reachabilityUrl, "");
+        platform().http().serveFolder(settings.server, contentFolder());
         serve(settings.dateUrl, "1800000000");
     }
 
@@ -35,6 +51,7 @@ public:
     void visitMenus() {
         launchToTitle();
         shell().newsPanel.NewsFun();
+        shell().promotion.openStorePage();
         shell().settingsPanel.onclicksetting();
         shell().earnPanel.coinPanel();
         shell().earnPanel.keyPanel();
@@ -43,6 +60,8 @@ public:
     }
 
     void visitLastLevel() {
+        // The later levels are not offered: each would be checked and opened afresh.
+        platform().http().refuse(settings.srcUrl);
         saved().ssst.set(saved().lastEntryNo);
         shell().timeline.goTo(ShellState::GamePage);
         advance(8s);
@@ -52,30 +71,52 @@ public:
     void expectASoundSave() {
         raise(DeviceEvent::Deactivate);
         EXPECT_TRUE(stored().has("tcoin"));
+        for (const std::string& url : platform().device().openedUrls) EXPECT_TRUE(isWebLink(url)) << url;
     }
 };
 
-Map levelsInProgress() {
-    return {{"Game1", Map{{"saved", true}}}};
+/// Far enough into the game for the news and the promotion to show.
+Map seasonedPlayer() {
+    return {{"LearderValue", 3},
+            {"SessionNumber", 5},
+            {"completed", Map{{"Game2", true}, {"Rew2", true}}},
+            {"NLevelOpenedArr", List{1, 2, 3}}};
 }
 
-/// Every key is in it, so that a mutation can reach every field.
-Map fullRecord() {
-    TestGame game;
-    game.preset({{"LearderValue", 3},
-                 {"SessionNumber", 5},
-                 {"completed", Map{{"Game2", true}, {"Rew2", true}}},
-                 {"NLevelOpenedArr", List{1, 2, 3}},
-                 {"Object1to10", levelsInProgress()}});
+/// Main records from along the first level. Each holds every key, so that a mutation can reach every field.
+std::vector<Map> mainRecords() {
+    using Player = Level1Player;
+    FuzzedGame game;
+    game.preset(seasonedPlayer());
     game.launchToTitle();
-    for (SavedField* field : game.saved().record.fields()) field->put();
-    return game.saved().record.sharedobj3;
+    game.playLevel();
+    Player player(game);
+    std::vector<Map> records;
+    for (const auto move : {&Player::skipTutorial, &Player::playStudy, &Player::takePaperAndBox,
+                            &Player::readClockClues, &Player::unlockRecordsTerminal, &Player::openBox,
+                            &Player::takeCluePaper, &Player::combineCluePapers}) {
+        (player.*move)();
+        for (SavedField* field : game.saved().record.fields()) field->put();
+        player.pauseAndGoOn();
+        records.push_back(game.stored());
+    }
+    return records;
 }
 
 // The input is a map from the names of files to their records.
 std::vector<std::string> savedGames() {
-    const Map files{{std::string(MainRecord::kFile), fullRecord()}, {kFirstRange, levelsInProgress()}};
-    return {toText(encodeAmf3(files))};
+    std::vector<std::string> seeds;
+    for (const Map& record : mainRecords()) {
+        const Map files{{std::string(MainRecord::kFile), record}, {kFirstRange, record.get("Object1to10")}};
+        seeds.push_back(toText(encodeAmf3(files)));
+    }
+    return seeds;
+}
+
+std::vector<std::string> cloudCopies() {
+    std::vector<std::string> seeds;
+    for (const Map& record : mainRecords()) seeds.push_back(encodeJson(record));
+    return seeds;
 }
 
 bool restore(const std::string& input) {
@@ -104,11 +145,30 @@ bool takeCloudCopy(const std::string& input) {
     return adopted;
 }
 
+bool readDocument(const std::string& path, const std::string& input) {
+    if (!parseXml(input)) return false;
+    FuzzedGame game;
+    game.preset(seasonedPlayer());
+    game.serve(game.settings.server + path, input);
+    game.visitMenus();
+    game.shell().versionList.noteDownloaded(2);
+    game.expectASoundSave();
+    EXPECT_EQ(game.stored().get("completed"), seasonedPlayer().get("completed"));
+    return game.platform().http().timesAsked(path) > 0;
+}
+
+/// The seed is the document as the local server has it.
+FuzzTarget documentTarget(const std::string& name, const std::string& path) {
+    return {name, [path] { return std::vector{readFile(contentFolder() + "/" + path)}; }, reshapeXml,
+            std::bind_front(readDocument, path), 40};
+}
+
 }  // namespace
 
 std::vector<FuzzTarget> gameTargets() {
     return {{"restore", savedGames, reshapeAmf3, restore, 60},
-            {"cloud_copy", [] { return std::vector{encodeJson(fullRecord())}; }, reshapeJson, takeCloudCopy, 60}};
+            {"cloud_copy", cloudCopies, reshapeJson, takeCloudCopy, 60},
+ documentTarget("version_list", kVersionList), documentTarget("promotion_feed", kPromotionFeed), documentTarget("version_document", kVersionDocument)};
 }
 
 }  // namespace brindlemark

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "platform/desktop/FolderStorage.h"
 #include "platform/headless/MemoryStorage.h"
@@ -58,6 +59,18 @@ TEST(Storage, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
     EXPECT_FALSE(written);
     EXPECT_EQ(storage.read("save.conf"), toBytes("old"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Storage, TwoGamesWritingAtOnceKeepTheirFilesApart) {
+    const TemporaryFolder folder;
+    const auto keepSaving = [&](const std::string& name) {
+        FolderStorage storage(folder.path());
+        for (int time = 0; time < 100; ++time) {
+            ASSERT_TRUE(storage.write(name, toBytes(name)));
+            ASSERT_EQ(storage.read(name), toBytes(name));
+        }
+    };
+    const std::jthread one(keepSaving, "one.conf"), other(keepSaving, "other.conf");
 }
 
 TEST(Storage, AnOversizedFileIsNotRead) {
