@@ -35,10 +35,14 @@ bool launchUrl(const std::string& url) {
     std::string program = "xdg-open", address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-        return false;
-    openers.push_back(opener);
-    return true;
+    // The browser must not inherit the game's connections, and hold them open.
+    posix_spawn_file_actions_t closing;
+    posix_spawn_file_actions_init(&closing);
+    posix_spawn_file_actions_addclosefrom_np(&closing, STDERR_FILENO + 1);
+    const bool started = posix_spawnp(&opener, program.c_str(), &closing, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&closing);
+    if (started) openers.push_back(opener);
+    return started;
 }
 
 }  // namespace brindlemark

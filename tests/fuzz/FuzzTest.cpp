@@ -4,6 +4,11 @@
 #include "tests/fuzz/Mutations.h"
 
 namespace brindlemark {
+
+void PrintTo(const FuzzTarget& target, std::ostream* out) {
+    *out << target.name;
+}
+
 namespace {
 
 using Fuzzing = testing::TestWithParam<FuzzTarget>;
@@ -22,7 +27,7 @@ TEST_P(Fuzzing, MutatedInputsDoNoHarm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Fuzzing, testing::ValuesIn(fuzzTargets()), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Fuzzing, testing::ValuesIn(fuzzTargets()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace brindlemark

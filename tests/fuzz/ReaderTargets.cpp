@@ -62,7 +62,7 @@ std::string soundContents() {
     <area name="spot" at="2" w="64" h="64" button="flat"/>
   </clip>
   <text w="200" h="40" key="hello" size="22" color="#000000" bold="true" align="start" valign="top"/>
-  <text w="200" h="40" value="42" language="thai" outline="#ffffff"/>
+  <text w="200" h="40" value="42" language="arabic" outline="#ffffff"/>
 </clip></layout>)";
     return manifest + '\0' + layout + '\0' + R"(<texts><text key="hello" value="Hello {name}"/></texts>)" + '\0';
 }

@@ -6,6 +6,7 @@
 #include "platform/text/Catalogue.h"
 #include "tests/support/TestSources.h"
 #include "tools/packer/Expression.h"
+#include "tools/packer/Packer.h"
 
 namespace brindlemark {
 namespace {
@@ -46,6 +47,11 @@ Color colorAt(const Picture& picture, Point point) {
     const Color color{pixel[0], pixel[1], pixel[2], pixel[3]};
     WebPFree(pixels);
     return color;
+}
+
+TEST(PackerTest, RefusesASourceFolderThatIsNotThere) {
+    const TemporaryFolder folder;
+    EXPECT_THROW(packFiles({.name = "Test", .folders = {folder.path() + "/misspelt"}}), std::runtime_error);
 }
 
 TEST(PackerTest, EvaluatesExpressions) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestEvent = 500;
+constexpr std::size_t kLargestPost = 64 << 10;
 constexpr int kNoContent = 204;
 
 /// The library would also set SO_REUSEPORT, with which two servers share a port and each gets half the
@@ -29,6 +30,7 @@ void tellDate(const httplib::Request&, httplib::Response& response) {
 LocalServer::LocalServer(const std::string& contentFolder) : server_(std::make_unique<httplib::Server>()) {
     server_->set_socket_options(claimPortAlone);
     server_->set_keep_alive_max_count(1);  // an idle connection would hold up the stop
+    server_->set_payload_max_length(kLargestPost);
     server_->set_file_extension_and_mimetype_mapping("pkg", "application/octet-stream");
     server_->set_mount_point("/", contentFolder);
     server_->Get("/GetDate1\\.php", tellDate);

@@ -19,7 +19,8 @@ void replaceFile(const std::filesystem::path& path, std::string_view content, mo
     const int file = mkstemp(temporary.data());
     if (file < 0) throw PackError("cannot write " + path.string());
 
-    const bool whole = write(file, content.data(), content.size()) == std::ssize(content);
+    // Synced, or a power cut could leave an empty key, or an empty entry that the cache would serve for good.
+    const bool whole = write(file, content.data(), content.size()) == std::ssize(content) && fsync(file) == 0;
     const bool permitted = fchmod(file, mode) == 0;
     if (close(file) != 0 || !whole || !permitted || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());

@@ -24,6 +24,7 @@ SourceFolders::Paths filesUnder(const fs::path& folder, const char* extension) {
 
 SourceFolders::SourceFolders(const Paths& folders) {
     for (const fs::path& folder : folders) {
+        if (!fs::is_directory(folder)) throw PackError("there is no folder " + folder.string());
         std::ranges::copy(filesUnder(folder / "layouts", ".xml"), std::back_inserter(layouts));
         std::ranges::copy(filesUnder(folder / "texts", ".po"), std::back_inserter(catalogues));
         std::ranges::copy(filesUnder(folder / "sounds", ".sound"), std::back_inserter(sounds));

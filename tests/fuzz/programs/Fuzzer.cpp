@@ -30,6 +30,7 @@ class AbortOnFailure : public testing::EmptyTestEventListener {
 
 void writeSeeds(const std::string& folder) {
     for (int number = 1; const std::string& seed : target.seeds()) {
+        EXPECT_TRUE(target.run(seed)) << "seed " << number << " is refused";
         std::ofstream(folder + "/seed-" + std::to_string(number++), std::ios::binary) << seed;
     }
 }
