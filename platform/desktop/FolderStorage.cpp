@@ -71,7 +71,8 @@ bool FolderStorage::write(std::string_view name, std::span<const std::uint8_t> c
 
     const FolderLock lock(folder_);
     const std::string temporary = pathOf(kUnfinishedFile);
-    if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), pathOf(name).c_str()) == 0) return true;
+    if (writeAndSync(temporary, content) && std::rename(temporary.c_str(), pathOf(name).c_str()) == 0)
+        return true;
     ::unlink(temporary.c_str());
     return false;
 }

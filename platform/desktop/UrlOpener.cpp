@@ -39,7 +39,8 @@ bool launchUrl(const std::string& url) {
     posix_spawn_file_actions_t closing;
     posix_spawn_file_actions_init(&closing);
     posix_spawn_file_actions_addclosefrom_np(&closing, STDERR_FILENO + 1);
-    const bool started = posix_spawnp(&opener, program.c_str(), &closing, nullptr, arguments.data(), environ) == 0;
+    const bool started =
+        posix_spawnp(&opener, program.c_str(), &closing, nullptr, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&closing);
     if (started) openers.push_back(opener);
     return started;

@@ -31,7 +31,8 @@ int watch(const std::string& folder) {
 pid_t start(const std::string& storageFolder, rlim_t largestFile) {
     const std::string program = buildFolder() + "/brindlemark";
     const std::string home = "XDG_DATA_HOME=" + std::filesystem::path(storageFolder).parent_path().string();
-    const std::array<const char*, 4> environment{home.c_str(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    const std::array<const char*, 4> environment{home.c_str(), "SDL_VIDEODRIVER=dummy",
+                                                 "SDL_AUDIODRIVER=dummy"};
     const rlimit limit{largestFile, largestFile};
 
     const pid_t process = fork();

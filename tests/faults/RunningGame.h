@@ -10,7 +10,8 @@ namespace brindlemark {
 
 class RunningGame {
 public:
-    /// `storageFolder` must exist, as `brindlemark` in a data folder. A write beyond `largestFile` bytes fails.
+    /// `storageFolder` must exist, as `brindlemark` in a data folder. A write beyond `largestFile` bytes
+    /// fails.
     explicit RunningGame(const std::string& storageFolder, rlim_t largestFile = RLIM_INFINITY);
     ~RunningGame();
     RunningGame(const RunningGame&) = delete;

@@ -30,7 +30,8 @@ constexpr auto kUntilClosingSaves = 1500ms;
 /// A storage folder with a saved game in it.
 class Installation {
 public:
-    explicit Installation(const std::string& dataFolder) : folder(dataFolder + "/brindlemark"), storage_(folder) {
+    explicit Installation(const std::string& dataFolder)
+        : folder(dataFolder + "/brindlemark"), storage_(folder) {
         storage_.writeObject(MainRecord::kFile, Map{{"tcoin", 40},
                                                     {"SessionNumber", 1},
                                                     {"TotalHintCount", 77},
@@ -114,7 +115,8 @@ TEST(Saving, AKilledGameLeavesEachFileOldOrNew) {
         const Installation installed(home.path());
         std::mt19937 dice(seed);
         std::exponential_distribution<double> microseconds(1 / 1500.0);
-        for (unsigned round = seed; tally.inAWrite < wanted && tally.kills < 10 * wanted && !HasFailure(); ++round) {
+        for (unsigned round = seed; tally.inAWrite < wanted && tally.kills < 10 * wanted && !HasFailure();
+             ++round) {
             killDuring(round % 2 ? Save::AtClosing : Save::AtLaunch,
                        std::chrono::microseconds(std::lround(microseconds(dice))), installed, tally);
         }

@@ -1,5 +1,6 @@
-// Fuzz targets that launch the whole game on a saved game, a cloud copy or a server's document, and then visit
-// the screens that show it. An input that does not parse is not worth a launch: the game drops it whole.
+// Fuzz targets that launch the whole game on a saved game, a cloud copy or a server's document, and then
+// visit the screens that show it. An input that does not parse is not worth a launch: the game drops it
+// whole.
 #include <strings.h>
 
 #include "levelroad/StoredPackages.h"
@@ -28,7 +29,8 @@ const std::vector<PackagePtr>& ownPackages() {
     static const auto packages = [] {
         TestPlatform platform;
         return std::vector{platform.loadPackage("Shell"), platform.loadPackage("RandomUI"),
-                           platform.loadPackage("DesignPanel"), platform.loadPackage(packageName(1), Code::Allowed)};
+                           platform.loadPackage("DesignPanel"),
+                           platform.loadPackage(packageName(1), Code::Allowed)};
     }();
     return packages;
 }
@@ -46,7 +48,9 @@ public:
         serve(settings.dateUrl, "1800000000");
     }
 
-    void serve(const std::string& url, const std::string& body) { platform().http().route(url, {.body = body}); }
+    void serve(const std::string& url, const std::string& body) {
+        platform().http().route(url, {.body = body});
+    }
 
     void visitMenus() {
         launchToTitle();
@@ -168,7 +172,9 @@ FuzzTarget documentTarget(const std::string& name, const std::string& path) {
 std::vector<FuzzTarget> gameTargets() {
     return {{"restore", savedGames, reshapeAmf3, restore, 60},
             {"cloud_copy", cloudCopies, reshapeJson, takeCloudCopy, 60},
- documentTarget("version_list", kVersionList), documentTarget("promotion_feed", kPromotionFeed), documentTarget("version_document", kVersionDocument)};
+            documentTarget("version_list", kVersionList),
+            documentTarget("promotion_feed", kPromotionFeed),
+            documentTarget("version_document", kVersionDocument)};
 }
 
 }  // namespace brindlemark

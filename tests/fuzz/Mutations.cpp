@@ -15,11 +15,21 @@ namespace {
 constexpr std::size_t kMostChanges = 6;
 constexpr std::size_t kLongestCut = 16;
 
-constexpr std::array kAwkwardNumbers{-1.0, 0.5, 51.0, 101.0, 1e9, 1e18, 1e308, -1e308, 1.0 * INT_MAX, 1.0 * INT_MIN,
+constexpr std::array kAwkwardNumbers{-1.0,           0.5,      51.0,       101.0,         1e9,
+                                     1e18,           1e308,    -1e308,     1.0 * INT_MAX, 1.0 * INT_MIN,
                                      1.0 * UINT_MAX, HUGE_VAL, double{NAN}};
-constexpr std::array kAwkwardTexts{"", "0", "1", "2", "-1", "0.5", "99", "1e38", "-1e38", "1e308", "1e-45", "nan", "2147483647",
-                                   "-2147483648", "4294967296", "YES", "true", "arabic", "{level}", "\xff\xfe",
-                                   "../x", "file:///etc/passwd", "0 0 0 0", "1e38 1e38 1e38 1e38"};
+constexpr std::array kAwkwardTexts{"",           "0",
+                                   "1",          "2",
+                                   "-1",         "0.5",
+                                   "99",         "1e38",
+                                   "-1e38",      "1e308",
+                                   "1e-45",      "nan",
+                                   "2147483647", "-2147483648",
+                                   "4294967296", "YES",
+                                   "true",       "arabic",
+                                   "{level}",    "\xff\xfe",
+                                   "../x",       "file:///etc/passwd",
+                                   "0 0 0 0",    "1e38 1e38 1e38 1e38"};
 
 /// From 0, and less than `count`.
 std::size_t below(std::size_t count, Dice& dice) {

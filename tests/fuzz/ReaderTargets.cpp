@@ -21,13 +21,14 @@ using namespace std::string_literals;
 
 std::vector<std::string> amf3Seeds() {
     const List shared{1, -1, 1 << 28, 0.5, "text"};
-    const Map record{{"tcoin", 40}, {"one", shared}, {"two", shared}, {"text", Map{{"on", true}, {"no", nullptr}}}};
+    const Map record{
+        {"tcoin", 40}, {"one", shared}, {"two", shared}, {"text", Map{{"on", true}, {"no", nullptr}}}};
     // The rest are what only other encoders write.
     return {toText(encodeAmf3(record)),
-            "\x0a\x23\x03K\x03x\x03y\x04\x01\x0a\x01\x02\x03"s,         // sealed traits, and a reference to them
-            "\x09\x03\x03\x35\x04\x07\x01\x08\x01\0\0\0\0\0\0\0\0"s,    // an array with a gap, and a date
-            "\x10\x05\0\x01\x0d\x03\0\0\0\0\x01\x0c\x05zz"s,            // vectors, and a byte array
-            "\x11\x05\0\x04\x01\x0b\x09<a/>\x06\x03k\x0b\x02"s};        // a dictionary, XML, and a reference
+            "\x0a\x23\x03K\x03x\x03y\x04\x01\x0a\x01\x02\x03"s,  // sealed traits, and a reference to them
+            "\x09\x03\x03\x35\x04\x07\x01\x08\x01\0\0\0\0\0\0\0\0"s,  // an array with a gap, and a date
+            "\x10\x05\0\x01\x0d\x03\0\0\0\0\x01\x0c\x05zz"s,          // vectors, and a byte array
+            "\x11\x05\0\x04\x01\x0b\x09<a/>\x06\x03k\x0b\x02"s};      // a dictionary, XML, and a reference
 }
 
 // Whatever is read can be saved and uploaded, and read back from there.
@@ -47,7 +48,8 @@ constexpr const char* kPackageName = "Fuzzed";
 constexpr std::array kFuzzedFiles{kManifestFile, kLayoutFile, "english.xml"};
 
 std::string soundContents() {
-    const std::string manifest = R"(<package name="Fuzzed" contract=")" + std::to_string(kContractVersion) + R"(">
+    const std::string manifest =
+        R"(<package name="Fuzzed" contract=")" + std::to_string(kContractVersion) + R"(">
   <picture name="key" file="data" bounds="0 0 40 20" painted="1 1 38 18"/>
   <sound name="click" file="data"/>
   <texts name="english" file="english.xml"/>
@@ -64,7 +66,8 @@ std::string soundContents() {
   <text w="200" h="40" key="hello" size="22" color="#000000" bold="true" align="start" valign="top"/>
   <text w="200" h="40" value="42" language="arabic" outline="#ffffff"/>
 </clip></layout>)";
-    return manifest + '\0' + layout + '\0' + R"(<texts><text key="hello" value="Hello {name}"/></texts>)" + '\0';
+    return manifest + '\0' + layout + '\0' + R"(<texts><text key="hello" value="Hello {name}"/></texts>)" +
+           '\0';
 }
 
 ZipFiles filesOf(const std::string& input) {
@@ -126,9 +129,11 @@ bool openSignedContents(const std::string& input) {
 }  // namespace
 
 std::vector<FuzzTarget> readerTargets() {
-    return {{"amf3", amf3Seeds, reshapeAmf3, readAmf3, 5000},
-            {"package_file", [] { return std::vector{toText(soundPackage())}; }, garble, openPackageFile, 1000},
-            {"package_contents", [] { return std::vector{soundContents()}; }, reshapeContents, openSignedContents, 1000}};
+    return {
+        {"amf3", amf3Seeds, reshapeAmf3, readAmf3, 5000},
+        {"package_file", [] { return std::vector{toText(soundPackage())}; }, garble, openPackageFile, 1000},
+        {"package_contents", [] { return std::vector{soundContents()}; }, reshapeContents, openSignedContents,
+         1000}};
 }
 
 }  // namespace brindlemark

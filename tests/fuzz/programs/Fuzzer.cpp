@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
 }
 
 // Half of the mutations are libFuzzer's own, on bytes.
-extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room,
+                                               unsigned seed) {
     brindlemark::Dice dice(seed);
     if (dice() % 2 == 0) return LLVMFuzzerMutate(data, size, room);
     return brindlemark::target.reshape({data, size}, dice).copy(data, room);
