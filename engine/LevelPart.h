@@ -18,6 +18,14 @@ protected:
         stateClip.stop();
         screen.enabletrue();
     }
+    /// Opens a close-up in the shared frame. Its button `but` closes it and refreshes the room.
+    void showCloseUp(std::string_view label) {
+        hints.GlowVisFalseFun();
+        sounds.playsound("panel");
+        panell.open(label);
+        panell.putFrameAround(panell.clip());
+        panell["but"].onPress(stock, &StockHandlers::closeCloseUp);
+    }
     /// A frame script that plays one of the level's sounds.
     FrameScript cue(Frame frame, std::string sound) {
         return {std::move(frame), [this, sound] { sounds.playsoundk(sound); }};

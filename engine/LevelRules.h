@@ -44,6 +44,8 @@ public:
     virtual bool progressIsFull() const { return false; }
     /// Whether the objectives panel leaves after one second instead of two.
     virtual bool objectivesCloseEarly() const { return true; }
+    /// Whether the end transition plays between the second task's tick and the result panel.
+    virtual bool endsWithTransition() const { return false; }
     /// Whether the end of the story's first part raises the objectives panel.
     virtual bool storyLeadsToObjectives() const { return true; }
 

@@ -25,14 +25,14 @@ NRgamecontainer1::NRgamecontainer1(const LevelSite& site)
       lock(*this, {screen, flags, sounds, progress, messages, hints, card, *this}),
       messages(*this, screen),
       story(*this, {screen, sounds, hints, tasks, *this, tables_}),
-      tasks(*this, {screen, shell, levelRecord, flags, sounds, progress, hints, *this}),
+      tasks(*this, {screen, shell, levelRecord, flags, sounds, progress, hints, finish, *this}),
       tutorial(*this, {screen, levelRecord, flags, sounds, hints, gate, tasks, *this}),
       gate(*this, {screen, shell, levelRecord, flags, sounds, panell, hints, tutorial, *this, tables_}),
       hints({screen, shell, flags, sounds, panell, strip, messages, card, itemHint_, *this, tables_}),
-      card(*this, {screen, shell, tutorial, *this, tables_}),
+      card(*this, {screen, tutorial, *this, tables_}),
       toolbar(*this, {screen, shell, sounds, hints, itemHint_, *this}),
       menu(*this, {screen, flags, sounds, hints, itemHint_, tutorial}),
-      stock(*this, {screen, shell, flags, sounds, panell, hints, card, itemHint_}),
+      stock(*this, {screen, shell, flags, sounds, panell, hints, card, itemHint_, *this}),
       finish(*this, {*this, screen, shell, levelRecord, sounds}),
       itemHint_(*this, {screen, flags, sounds, strip, gate}),
       router_(*this,
@@ -121,7 +121,8 @@ void NRgamecontainer1::startgame() {
     applyItemStartRules();
     progress.NProgresscheck1();
     if (const std::string_view scene = startRedirection(); !scene.empty()) screen.goTo(scene);
-    if (tasks.tasvar2 >= Objectives::kAcknowledged) screen.goTo(kCong);
+    if (tasks.tasvar2 >= Objectives::kAcknowledged) return screen.goTo(kCong);
+    tasks.resumeTick();
 }
 
 void NRgamecontainer1::attachInput() {

@@ -18,11 +18,11 @@ std::string twoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
+}  // namespace
+
 std::string minutesAndSeconds(int seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
-
-}  // namespace
 
 PlayClock::PlayClock(Owner& parent, Neighbours neighbours)
     : Owner(parent), use_(neighbours), timeCount_(neighbours.record, "timeCount") {}

@@ -8,6 +8,9 @@
 
 namespace brindlemark {
 
+/// As "05:09".
+std::string minutesAndSeconds(int seconds);
+
 class PlayClock : public Owner {
 public:
     struct Neighbours {

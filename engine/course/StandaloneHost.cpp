@@ -1,5 +1,6 @@
 #include "engine/course/StandaloneHost.h"
 
+#include "engine/course/StandaloneResult.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
@@ -44,11 +45,10 @@ void StandaloneHost::eneryadded(Clip& titlePage) {
     titlePage["btncontinue"].hide();
 }
 
-void StandaloneHost::shared_object(int level, int /*score*/) {
+void StandaloneHost::shared_object(int /*level*/, int /*score*/) {
     platform_.audio.stopAll();
-    const Clip& panel = *container_.mcGameCong();
-    panel["levelNo.txt"].setText(level);
-    panel["reward"].hide();
+    Clip& panel = *container_.mcGameCong();
+    showStandaloneResult(panel, *this, container_.timeCount());
     panel["moveX"].onPress(*this, [this] { MainMenu(Exit::ToTitle); });
 }
 

@@ -4,7 +4,6 @@
 #include "engine/LevelTables.h"
 #include "engine/popups/Tutorial.h"
 #include "engine/screen/PlayScreen.h"
-#include "engine/state/HostLink.h"
 
 namespace brindlemark {
 namespace {
@@ -30,11 +29,9 @@ void HintCard::open(int card) {
     if (card == use_.tables.videoCard.card) runFilm(clip()["mc"]);
 }
 
-void HintCard::showHint(int card, int zoomID) {
+void HintCard::showHint(int card) {
     if (!use_.tutorial.tutostart1()) use_.rules.stopClueAnimation();
     open(card);
-    const Clip& toolbar = use_.screen.toolbar();
-    if (toolbar.visible() && use_.shell->isBought(BoughtHelp::Hint, zoomID)) toolbar["hint_btn.txt"].hide();
 }
 
 void HintCard::animate(Clip& hintani) {

@@ -11,7 +11,6 @@ class HintCard : public Owner {
 public:
     struct Neighbours {
         PlayScreen& screen;
-        HostLink& shell;
         Tutorial& tutorial;
         LevelRules& rules;
         const LevelTables& tables;
@@ -23,8 +22,8 @@ public:
     /// Shows a card, with no charge. One with a clip `hintani` plays that from "a1" to "a2", with input
     /// locked.
     void open(int card);
-    /// Shows the card of a hint that was asked for under the key `zoomID`.
-    void showHint(int card, int zoomID);
+    /// Shows the card of a hint that was asked for.
+    void showHint(int card);
     /// Hides it as it stands.
     void hideHint();
     /// Hides it at its first frame.

@@ -36,6 +36,9 @@ void HintDisplays::setUp() {
 
 void HintDisplays::showHint(const HintRequest& request) {
     use_.sounds.playsound(kTapSound);
+    const Clip& toolbar = use_.screen.toolbar();
+    if (toolbar.visible() && use_.shell->isBought(BoughtHelp::Hint, request.zoomID))
+        toolbar["hint_btn.txt"].hide();
     switch (request.ComeId) {
         case HintKind::SceneAsItIs:
         case HintKind::Scene:
@@ -45,7 +48,7 @@ void HintDisplays::showHint(const HintRequest& request) {
             return DummyHandVis(request.DummyNo);
         case HintKind::Card:
         case HintKind::SecondCard:
-            return use_.card.showHint(request.hintId, request.zoomID);
+            return use_.card.showHint(request.hintId);
         case HintKind::Item:
             return use_.itemHint.show(request.invDisNo, request.dragId);
     }

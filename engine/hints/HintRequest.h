@@ -35,6 +35,9 @@ struct HintRequest {
     static HintRequest drag(int item, int target, int key) {
         return {.ComeId = HintKind::Item, .zoomID = key, .invDisNo = item, .dragId = target};
     }
+    static HintRequest hand(int place, int key) {
+        return {.ComeId = HintKind::PointingHand, .zoomID = key, .DummyNo = place};
+    }
     static HintRequest card(int card, int key) {
         return {.ComeId = HintKind::Card, .zoomID = key, .hintId = card};
     }

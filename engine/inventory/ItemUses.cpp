@@ -63,6 +63,10 @@ void ItemUses::objectHitFunction1(const Place& place) {
     place.board.onPress(*this, &ItemUses::boardTapped);
 }
 
+void ItemUses::dropOnBoard() {
+    if (board_ && board_->isShown() && board_->overlaps((*use_.drag.hmc())["mj"])) boardTapped();
+}
+
 void ItemUses::boardTapped() {
     const auto open = openPlaces_.find(use_.drag.selectedItem());
     if (open == openPlaces_.end() || board_->currentLabel() != open->second.label) return;

@@ -49,6 +49,8 @@ public:
     /// The place-by-tap board: shows the place filled, or else waits for a tap on the board with the item
     /// selected. Arm each of a board's places.
     void objectHitFunction1(const Place& place);
+    /// Call it from `LevelRules::tryDrop`, and letting an item go over the armed board counts as that tap.
+    void dropOnBoard();
 
 private:
     bool lands(const Drop& drop, const Clip& touching);

@@ -2,6 +2,7 @@
 
 #include "engine/LevelRules.h"
 #include "engine/contract/LevelContainer.h"
+#include "engine/course/LevelFinish.h"
 #include "engine/course/ProgressMeter.h"
 #include "engine/hints/HintDisplays.h"
 #include "engine/screen/LevelSounds.h"
@@ -45,6 +46,10 @@ void Objectives::complete(Step& task) {
     if (task != kOpen) return;
     task = kDone;
     taskappearfun(kRaised);
+}
+
+void Objectives::resumeTick() {
+    if (hasFreshTick() && !panel().visible()) taskappearfun(kRaised);
 }
 
 void Objectives::tasknewfun() {
@@ -94,10 +99,14 @@ void Objectives::funActionTaskCompleted() {
 void Objectives::taskStop() {
     use_.flags.hintnewvar = true;
     use_.screen.loop().after(showing_, kPause, [this] {
-        if (tasvar2 >= kAcknowledged) return use_.screen.goTo(levelState::kCong);
+        if (tasvar2 >= kAcknowledged) return endLevel();
         if (tasvar1 == kAcknowledged || use_.rules.objectivesCloseEarly()) return putAway();
         use_.screen.loop().after(showing_, kPause, [this] { putAway(); });
     });
+}
+
+void Objectives::endLevel() {
+    use_.rules.endsWithTransition() ? use_.finish.startlevel_comps() : use_.screen.goTo(levelState::kCong);
 }
 
 void Objectives::putAway() {

@@ -20,6 +20,7 @@ public:
         LevelSounds& sounds;
         ProgressMeter& progress;
         HintDisplays& hints;
+        LevelFinish& finish;
         LevelRules& rules;
     };
     Objectives(Owner& parent, Neighbours neighbours);
@@ -33,6 +34,8 @@ public:
     void presentOnce();
     /// Marks `tasvar1` or `tasvar2` done and ticks it off, unless it was done before.
     void complete(Step& task);
+    /// Ticks off again a task whose tick was cut short by leaving the level.
+    void resumeTick();
     /// The shell has seen the tick. A second call changes nothing.
     void funActionTaskCompleted();
 
@@ -44,6 +47,7 @@ private:
     void draw(bool ticked);
     void slideTo(float x, Action then = {});
     void taskStop();
+    void endLevel();
     void putAway();
 
     Neighbours use_;

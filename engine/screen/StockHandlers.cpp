@@ -1,5 +1,6 @@
 #include "engine/screen/StockHandlers.h"
 
+#include "engine/LevelRules.h"
 #include "engine/LevelTables.h"
 #include "engine/hints/HintCard.h"
 #include "engine/hints/HintDisplays.h"
@@ -35,6 +36,14 @@ void StockHandlers::taskfun() {
 void StockHandlers::puzzle_congssFun2() {
     use_.screen.enabletrue();
     use_.screen.goTo(kFirstRoom);
+}
+
+void StockHandlers::closeCloseUp() {
+    use_.itemHint.forget();
+    use_.hints.GlowVisFalseFun();
+    use_.sounds.playsound(kCloseSound);
+    use_.panell.close();
+    use_.rules.updatecheckFun();
 }
 
 void StockHandlers::closePanelOver(std::string_view puzzleScreen) {

@@ -19,6 +19,7 @@ public:
         HintDisplays& hints;
         HintCard& card;
         ItemHint& itemHint;
+        LevelRules& rules;
     };
     StockHandlers(Owner& parent, Neighbours neighbours) : Owner(parent), use_(neighbours) {}
 
@@ -30,6 +31,8 @@ public:
     void taskfun();
     /// Leaves a solved puzzle screen for the first room.
     void puzzle_congssFun2();
+    /// Closes a close-up, and refreshes the room.
+    void closeCloseUp();
     /// Close a panel that lies over the puzzle screen "zoom51", or "zoom52".
     void closebtn511() { closePanelOver("zoom51"); }
     void closebtn512() { closePanelOver("zoom52"); }

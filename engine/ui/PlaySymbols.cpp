@@ -32,6 +32,7 @@ constexpr int kChestOpens = 26;
 constexpr int kChestSpills = 29;
 constexpr int kChestRests = 46;
 
+constexpr int kTransitionPlays = 2;
 constexpr int kTransitionEnds = 3;
 
 void wire(Clip& symbol, CommonCode& bridge, std::initializer_list<std::pair<const char*, Handler>> buttons) {
@@ -107,6 +108,12 @@ void setUpChest(Clip& chest, CommonCode& bridge) {
 }
 
 void setUpEndTransition(Clip& transition, CommonCode& bridge) {
+    // The second frame holds a film, and lasts as long as that does.
+    const auto playFilm = [&] {
+        transition.stop();
+        Clip& film = *transition.children().front();
+        film.attachScripts(bridge, {{film.totalFrames(), [&] { transition.play(); }}});
+    };
     const auto endLevel = [&] {
         transition.stop();
         LevelContainer* level = bridge.rootAccess().gamecontainer();
@@ -114,7 +121,7 @@ void setUpEndTransition(Clip& transition, CommonCode& bridge) {
         level->removel();
         level->gameMc().gotoAndStop(levelState::kCong);
     };
-    transition.attachScripts(bridge, {{kTransitionEnds, endLevel}});
+    transition.attachScripts(bridge, {{kTransitionPlays, playFilm}, {kTransitionEnds, endLevel}});
 }
 
 /// The first frame's plate serves every other language.

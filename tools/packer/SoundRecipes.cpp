@@ -8,10 +8,15 @@
 
 namespace brindlemark {
 
-SoundRecipes::SoundRecipes(const std::vector<std::filesystem::path>& recipes) {
-    for (const auto& recipe : recipes) {
-        const auto [first, isNew] = sounds_.emplace(soundName(recipe), Entry{recipe});
-        if (!isNew) throw PackError({recipe}, "this name is taken by " + first->second.recipe.string());
+SoundRecipes::SoundRecipes(const std::vector<std::vector<std::filesystem::path>>& folders) {
+    for (const auto& recipes : folders) {
+        std::map<std::string, Entry> own;
+        for (const auto& recipe : recipes) {
+            const auto [first, isNew] = own.emplace(soundName(recipe), Entry{recipe});
+            if (!isNew) throw PackError({recipe}, "this name is taken by " + first->second.recipe.string());
+        }
+        own.merge(sounds_);
+        sounds_ = std::move(own);
     }
 }
 

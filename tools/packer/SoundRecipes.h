@@ -18,8 +18,9 @@ public:
         std::string ogg;  ///< empty until its job has run
     };
 
-    /// Throws PackError when two recipes give one name.
-    explicit SoundRecipes(const std::vector<std::filesystem::path>& recipes);
+    /// A later folder's recipe takes the place of an earlier one's. Throws PackError when two recipes of one
+    /// folder give one name.
+    explicit SoundRecipes(const std::vector<std::vector<std::filesystem::path>>& folders);
 
     const std::map<std::string, Entry>& all() const { return sounds_; }
 

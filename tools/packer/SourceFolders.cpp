@@ -27,7 +27,7 @@ SourceFolders::SourceFolders(const Paths& folders) {
         if (!fs::is_directory(folder)) throw PackError("there is no folder " + folder.string());
         std::ranges::copy(filesUnder(folder / "layouts", ".xml"), std::back_inserter(layouts));
         std::ranges::copy(filesUnder(folder / "texts", ".po"), std::back_inserter(catalogues));
-        std::ranges::copy(filesUnder(folder / "sounds", ".sound"), std::back_inserter(sounds));
+        sounds.push_back(filesUnder(folder / "sounds", ".sound"));
         if (fs::exists(folder / "palette.svg")) palettes.push_back(folder / "palette.svg");
 
         for (const fs::path& file : filesUnder(folder / "art", ".svg")) {

@@ -16,7 +16,7 @@ struct SourceFolders {
 
     Paths layouts;
     Paths catalogues;
-    Paths sounds;
+    std::vector<Paths> sounds;  // folder by folder
     Paths palettes;
     std::map<std::string, std::filesystem::path> drawings;  // "room1/desk" for art/room1/desk.svg
 };

@@ -1,0 +1,28 @@
+// The model of the sun and its planets. With all three in place and the crank in its socket, the sun gives up
+// the key.
+#pragma once
+
+#include "engine/LevelPart.h"
+#include "levels/level2/ObservatorySteps.h"
+
+namespace brindlemark {
+
+class Orrery : public LevelPart {
+public:
+    Orrery(NRgamecontainer1& container, ObservatorySteps& steps) : LevelPart(container), steps_(steps) {}
+
+    void open();
+    bool isOpen() const;
+    void tryDrop();
+    /// Hints at what can be done here with what the player holds, and says whether there was anything.
+    bool giveHint();
+
+private:
+    Clip& model() const;
+    void armBoard();
+    void sunOpened();
+
+    ObservatorySteps& steps_;
+};
+
+}  // namespace brindlemark
