@@ -39,9 +39,14 @@ void PuzzleTools::startpuzzz(Puzzle puzzle) {
     wire("resetbtn", std::move(puzzle.reset));
     wire("identy", std::move(puzzle.showRules));
 
-    const Clip& toolbar = use_.screen.toolbar();
-    toolbar["skipbtn.txt"].setVisible(!use_.shell->isBought(BoughtHelp::PuzzleSkip, puzzle.number));
-    toolbar["hint_btn.txt"].setVisible(!use_.shell->isBought(BoughtHelp::Hint, puzzle.zoomID));
+    showSkipAsBought(use_.shell->isBought(BoughtHelp::PuzzleSkip, puzzle.number));
+    use_.screen.toolbar()["hint_btn.txt"].setVisible(!use_.shell->isBought(BoughtHelp::Hint, puzzle.zoomID));
+}
+
+void PuzzleTools::showSkipAsBought(bool bought) {
+    const Clip& button = use_.screen.toolbar()["skipbtn"];
+    button["txt"].setVisible(!bought);
+    button["txtP"].setVisible(!bought && !use_.shell->helpIsFree());
 }
 
 void PuzzleTools::wire(std::string_view name, Action action) {
@@ -60,7 +65,7 @@ void PuzzleTools::Earn_btnfun() {
 
 void PuzzleTools::yes_skip(int puzzle, HelpCallback answer) {
     const HelpCallback settle = guard([this, answer](bool granted) {
-        if (granted) use_.screen.toolbar()["skipbtn.txt"].hide();
+        if (granted) showSkipAsBought(true);
         use_.screen.updateCoins();
         answer(granted);
     });

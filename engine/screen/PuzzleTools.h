@@ -55,6 +55,8 @@ public:
 
 private:
     void wire(std::string_view button, Action action);
+    /// A skip that has been bought once is free from then on, and loses its price tag.
+    void showSkipAsBought(bool bought);
     void playTwoTaps();
     void funskipPuzzle(HelpSet set);
 

@@ -26,6 +26,11 @@ void enterStudyCode(V v) {
     v.player.tap("panell.n2.lock1");
 }
 
+void showHintCard(V v) {
+    v.reveal("mcHintContainer", v.page);
+    if (Clip* animation = v.player["mcHintContainer"].find("hintani")) animation->gotoAndStop("a2");
+}
+
 void changeLanguage(V v) {
     v.tapInMenu("language");
     v.game.tap("Lmc.languagepanel_mc1.Titlecontinue");
@@ -35,8 +40,9 @@ void changeLanguage(V v) {
 const Tour kTutorial{"tutorial", {
     {"instructions", [](V v) { v.launch(); v.game.enterLevel(); }},
     {"intro", taps("imc.instUI.nxtbtn"), 1, 2s},
-    {"offer", [](V v) { v.player.waitUntil([&] { return v.player.shows("tutorial.btnclose"); }); }},
-    {"page", taps("tutorial.btnclose"), 7},
+    {"page", [](V v) { v.player.waitUntil([&] { return v.player.shows("tutorial.btnclose"); }); }},
+    {"page", taps("tutorial.btnclose"), 6},
+    {"hand", taps("tutorial.btnclose"), 1, 7s},
     {"skip", taps("tutorial.skip")},
 }};
 
@@ -79,7 +85,7 @@ const Tour kRecords{"records", {
     {"clue", [](V v) { v.player.close(); v.player.openBox(); v.player.tapItem(kClueFromBox); }},
     {"sequence-puzzle", taps("close", "mov10", "panell.n10.mc10.mc10a.zoom52")},
     {"rules", [](V v) { v.tapControl("identy"); }},
-    {"hint-card", [](V v) { v.reveal("mcHintContainer", v.page); }, 9},
+    {"hint-card", showHintCard, 9},
 }};
 
 const Tour kResult{"result", {

@@ -38,7 +38,7 @@ void startDownload(V v, FakeAnswer answer) {
 
 // clang-format off
 const Tour kFirstLaunch{"first-launch", {
-    {"splash", [](V v) { v.game.launch(); }, 1, 1800ms},
+    {"splash", [](V v) { v.game.launch(); }, 1, 4500ms},
     {"start-up", [](V v) { v.game.waitUntil([&] { return v.game.state() >= ShellState::Admob; }); }, 1, 0s},
     {"language", chooseLanguage},
     {"first-run", taps("Lmc.languagepanel_mc1.Titlecontinue"), 1, 4s},
