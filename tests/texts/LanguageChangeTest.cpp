@@ -21,6 +21,8 @@ protected:
         game.advance(1s);
         game.tap("settingPanels.LangBtn");
         choose(name);
+        game.tap("settingPanels.close_btn");
+        game.advance(1s);
     }
 
     void tapInMenu(std::string_view button) {
