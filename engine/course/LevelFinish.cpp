@@ -34,6 +34,7 @@ void LevelFinish::congHandler() {
 }
 
 void LevelFinish::startlevel_comps() {
+    use_.container.stopClock();  // watching it costs the player no time
     use_.screen.enablefalse();
     use_.sounds.stopAll();
     transition().show();

@@ -263,6 +263,15 @@ TEST_F(LevelCourse, EveryOtherWayToTheEndEndsItOnce) {
     }
 }
 
+TEST_F(LevelCourse, ATickThatWasCutShortIsFinishedOnContinuing) {
+    continueWith({{"tasvar1", 1}});
+    settle();
+    EXPECT_EQ(saved("tasvar1"), Objectives::kPutAway);
+    shell.leave();
+    continueWith({{"tasvar1", 3}, {"tasvar2", 1}});
+    t.waitUntil([&] { return state() == "cong"; });
+}
+
 TEST_F(LevelCourse, RunsAloneWithItsOwnRecordAndFreeHelp) {
     const auto runAlone = [&] {
         shell.place().runAlone(99, [&](SymbolSpace& library, LevelHost& host) -> LevelBridge& {

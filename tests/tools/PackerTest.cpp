@@ -196,6 +196,16 @@ TEST(PackerTest, AMistakeInAnyOtherSourceNamesItsFileAndLine) {
     }
 }
 
+TEST(PackerTest, ALaterFoldersSoundWinsButOneFolderMayNotNameASoundTwice) {
+    const TestSources shared(Files{{"sounds/music.sound", "tone A4:0.1"}});
+    const TestSources own(Files{{"sounds/music.sound", "tone E5:0.2"}});
+    EXPECT_EQ(
+        packFiles({.name = "Test", .folders = {shared.path(), own.path()}, .cache = own.path() + "/cache"}),
+        own.pack("Test"));
+    EXPECT_THAT(complaintAbout({{"sounds/a.sound", "tone A4:0.1"}, {"sounds/more/a.sound", "tone A4:0.1"}}),
+                HasSubstr("this name is taken"));
+}
+
 TEST(PackerTest, MergesCataloguesAndLeavesOutUnfinishedTranslations) {
     const auto package = TestSources({
                                          {"texts/english.po", R"(msgid ""
