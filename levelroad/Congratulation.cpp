@@ -39,10 +39,6 @@ std::string starLabel(int number) {
     return "s" + std::to_string(number);
 }
 
-std::string chestKey(int level) {
-    return "Rew" + std::to_string(level);
-}
-
 }  // namespace
 
 Clip& Congratulation::panel() const {

@@ -14,6 +14,18 @@
 
 namespace brindlemark {
 
+namespace {
+
+/// The mark shares a map with the levels' own, and a game called "Game2" must not complete level 2.
+std::string seenMark(const std::string& announced) {
+    for (int level = 1; level <= totalLevels; ++level) {
+        if (announced == levelKey(level) || announced == chestKey(level)) return "seen" + announced;
+    }
+    return announced;
+}
+
+}  // namespace
+
 void UpdateChecker::load_newgamefun() {
     fetchFeed(use_.platform, *this, use_.settings.versionStorage + "verxml/brindlemarkrooms.xml",
               [this](const XmlElement& document) { processXML(document); });
@@ -21,7 +33,7 @@ void UpdateChecker::load_newgamefun() {
 
 void UpdateChecker::processXML(const XmlElement& document) {
     version1 = document.child("Quenmoorv7").attribute("id");
-    newvar = document.child("NewGame").attribute("var1");
+    newvar = seenMark(document.child("NewGame").attribute("var1"));
     newgameavailable = document.child("NewGame").attribute("available");
 
     const bool panelvisible = document.child("UpdatePanel").attribute("id") == "YES";

@@ -16,4 +16,9 @@ inline std::string levelKey(int level) {
     return "Game" + std::to_string(level);
 }
 
+/// The key of a level's claimed chest in the completed-level map.
+inline std::string chestKey(int level) {
+    return "Rew" + std::to_string(level);
+}
+
 }  // namespace brindlemark

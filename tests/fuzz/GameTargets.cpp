@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kFirstRange = "File1to10.conf";
 
+constexpr int kMostPlaces = 12;
+
 constexpr const char* kVersionList = "android_assets1/LevelVersionCheck.xml";
 constexpr const char* kPromotionFeed = "externaloffers/multipleoffers/newGamePromotion.xml";
 constexpr const char* kVersionDocument = "verxml/brindlemarkrooms.xml";
@@ -69,7 +71,28 @@ public:
         saved().ssst.set(saved().lastEntryNo);
         shell().timeline.goTo(ShellState::GamePage);
         advance(8s);
+        tapAround();
         platform().stages().drawing();
+    }
+
+    /// Looks into each close-up of the room and at each item, as they follow from the saved steps.
+    void tapAround() {
+        const LevelContainer* level = shell().hostedLevel.gamecontainer();
+        if (!level || !level->inPlay()) return;
+        const LevelPlayer player(*this);
+        for (int number = 1; number <= kMostPlaces; ++number) {
+            if (tryTap(level->gameMc().find("mov" + std::to_string(number)))) tryTap(level->gameMc().find("panell.but"));
+            if (tryTap(player.slotOf(number))) tryTap(level->gameMc().find("panell.closeBtn"));
+        }
+    }
+
+    bool tryTap(const Clip* clip) {
+        const Point middle = clip ? clip->stageBounds().centre() : Point{};
+        const Clip* target = clip ? platform().stages().targetAt(middle) : nullptr;
+        if (!target || !clip->contains(*target)) return false;
+        platform().tap(middle);
+        advance(1s);
+        return true;
     }
 
     void expectASoundSave() {

@@ -72,5 +72,19 @@ TEST(Notices, ANewGameIsBadgedUntilThePlayerHasLookedAtIt) {
     EXPECT_FALSE(game.shows("settingPanels.exm"));
 }
 
+TEST(Notices, LookingAtANewGameCompletesNoLevel) {
+    TestGame game;
+    game.preset({{"LearderValue", 3}, {"SessionNumber", 5}});
+    game.platform().http().serveFolder(game.settings.server, buildFolder() + "/content");
+    game.platform().http().route(game.settings.versionStorage + "verxml/",
+                                 {.body = R"(<versions><NewGame available="YES" var1="Game7"/></versions>)"});
+    game.launchToTitle();
+    openSettings(game);
+    game.tap("settingPanels.S3");
+    game.tap("settingPanels.gamebar.N1");
+    EXPECT_FALSE(game.saved().isCompleted(7));
+    EXPECT_FALSE(game.shell().notices.hasNotice());
+}
+
 }  // namespace
 }  // namespace brindlemark
