@@ -18,11 +18,6 @@ endfunction()
 # brindlemark_layer(<target> STATIC|SHARED <folder>... [EXCEPT <sub-folder name>...])
 function(brindlemark_layer target kind)
     brindlemark_sources(sources ${ARGN})
-    if(NOT sources)
-        # CMake wants a source even for a layer that is all headers.
-        set(sources ${PROJECT_BINARY_DIR}/generated/Empty.cpp)
-        file(CONFIGURE OUTPUT ${sources} CONTENT "")
-    endif()
     add_library(${target} ${kind} ${sources})
 endfunction()
 

@@ -41,7 +41,7 @@ Clip::~Clip() {
 }
 
 std::string Clip::path() const {
-    const std::string above = parent_ ? parent_->path() : "";
+    std::string above = parent_ ? parent_->path() : "";
     if (name_.empty()) return above;
     return above.empty() ? name_ : above + "." + name_;
 }

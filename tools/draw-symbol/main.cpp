@@ -101,7 +101,7 @@ private:
         const auto layout = package().symbols.find(step.substr(0, at));
         if (layout == package().symbols.end())
             throw MissingError("symbol", step.substr(0, at), package().name);
-        const ClipPtr created = Clip::create(platform_.stage(), layout->second);
+        ClipPtr created = Clip::create(platform_.stage(), layout->second);
         if (Point place; at != step.npos && std::sscanf(&step[at], "@%f,%f", &place.x, &place.y) == 2) {
             created->setPosition(place);
         }

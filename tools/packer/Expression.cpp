@@ -57,7 +57,7 @@ public:
 
 private:
     Value comparison() {
-        const Value left = sum();
+        Value left = sum();
         if (take("==")) return {left == sum()};
         if (take("!=")) return {left != sum()};
         if (take("<=")) return {number(left) <= number(sum())};
@@ -104,7 +104,7 @@ private:
         if (const auto found = parameters_.find(word); found != parameters_.end())
             return fromText(found->second);
 
-        const Value literal = fromText(word);
+        Value literal = fromText(word);
         if (!literal.number) fail("unknown parameter '" + std::string(word) + "'");
         return literal;
     }

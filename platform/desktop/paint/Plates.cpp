@@ -18,6 +18,7 @@ struct Paint {
     Paint operator+(const Paint& other) const { return {a + other.a, r + other.r, g + other.g, b + other.b}; }
     Paint over(const Paint& under) const { return *this + under * (1 - a / 255); }
     std::uint32_t pixel() const {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): a channel is never negative
         const auto byte = [](float channel) { return static_cast<std::uint32_t>(channel + 0.5f); };
         return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
     }
