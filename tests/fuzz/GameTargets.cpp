@@ -81,7 +81,8 @@ public:
         if (!level || !level->inPlay()) return;
         const LevelPlayer player(*this);
         for (int number = 1; number <= kMostPlaces; ++number) {
-            if (tryTap(level->gameMc().find("mov" + std::to_string(number)))) tryTap(level->gameMc().find("panell.but"));
+            if (tryTap(level->gameMc().find("mov" + std::to_string(number))))
+                tryTap(level->gameMc().find("panell.but"));
             if (tryTap(player.slotOf(number))) tryTap(level->gameMc().find("panell.closeBtn"));
         }
     }

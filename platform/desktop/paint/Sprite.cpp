@@ -101,7 +101,7 @@ public:
 
     template <class... Values>
     void add(const Values&... values) {
-    // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer counts by its address
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer counts by its address
         (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     }
     void addColors(const std::vector<Color>& colors) {
