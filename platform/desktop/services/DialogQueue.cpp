@@ -4,8 +4,15 @@
 
 #include "platform/desktop/DeviceDialogs.h"
 #include "platform/desktop/DeviceEvents.h"
+#include "platform/display/Stage.h"
 
 namespace brindlemark {
+namespace {
+
+/// So that the second tap of a double tap cannot answer a question that nobody has read.
+constexpr Time kDeafTime = 400ms;
+
+}  // namespace
 
 void DialogQueue::show(Dialog dialog) {
     if (std::ranges::count(queue_, dialog.symbol, &Dialog::symbol) > 0) return;
@@ -18,13 +25,17 @@ void DialogQueue::openFirst() {
     dialogs_.open(*this, queue_.front().symbol, [this](Clip& clip) {
         const Dialog& dialog = queue_.front();
         shown_ = clip.shared();
-        for (const auto& button : dialog.buttons) {
-            clip[button.first].onClick(whileOpen_, [this, name = button.first] { answer(name); });
-        }
+        clip.stage().loop().after(whileOpen_, kDeafTime, [this] { wireButtons(); });
         device_.takeBackKey(whileOpen_, [this] { answer(Dialog::kDismiss); });
         clip.play();
         if (dialog.onOpen) dialog.onOpen(clip, whileOpen_);
     });
+}
+
+void DialogQueue::wireButtons() {
+    for (const auto& button : queue_.front().buttons) {
+        (*shown_)[button.first].onClick(whileOpen_, [this, name = button.first] { answer(name); });
+    }
 }
 
 void DialogQueue::answer(const std::string& button) {

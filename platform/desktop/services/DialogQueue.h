@@ -35,6 +35,7 @@ public:
 
 private:
     void openFirst();
+    void wireButtons();
     void answer(const std::string& button);
 
     DeviceDialogs& dialogs_;
