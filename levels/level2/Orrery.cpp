@@ -29,11 +29,8 @@ void Orrery::open() {
     showCloseUp(kCloseUp);
     model().gotoAndStop(steps_.orrery ? "a3" : steps_.planetsArePlaced() ? "a2" : "a1");
     armBoard();
-    // A press that places a planet goes on to the board, which takes the message away again.
-    model()["objtext"].onPress(*this, [this] {
-        if (!steps_.orrery) messages.MFuntxt(steps_.planetsArePlaced() ? kNothingTurnsIt : kPlanetIsMissing);
-    });
-    model().attachScripts(*this, {cue("uncover", "socket"),
+    if (!steps_.orrery) model()["objtext"].onPress(*this, &Orrery::needobjtext);
+    model().attachScripts(*this, {{"uncover", [this] { socketUncovers(); }},
                                   {"a2", [this] { settle(model()); }},
                                   cue("bloom", "sun"),
                                   {"a3", [this] { sunOpened(); }}});
@@ -49,6 +46,17 @@ void Orrery::armBoard() {
                                  .label = "a1",
                                  .sound = "planet"});
     }
+}
+
+// A press that places a planet goes on to the board, which takes the message away again.
+void Orrery::needobjtext() {
+    messages.MFuntxt(steps_.planetsArePlaced() ? kNothingTurnsIt : kPlanetIsMissing);
+}
+
+// The board itself counts no progress, so its planets are counted here.
+void Orrery::socketUncovers() {
+    sounds.playsoundk("socket");
+    for (std::size_t planet = 0; planet < std::size(kPlanets); ++planet) progress.NProgresscheck();
 }
 
 void Orrery::sunOpened() {

@@ -20,6 +20,9 @@ public:
 private:
     Clip& model() const;
     void armBoard();
+    /// Says what the model still needs.
+    void needobjtext();
+    void socketUncovers();
     void sunOpened();
 
     ObservatorySteps& steps_;
