@@ -1,9 +1,142 @@
 #include "economy/DailyReward.h"
 
+#include <algorithm>
+
+#include "economy/Wallet.h"
+#include "economy/daily/LadderTerms.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "platform/time/EventLoop.h"
+#include "services/RewardedAdverts.h"
+#include "shell/Decimal.h"
+#include "shell/PopIn.h"
+#include "shell/Settings.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Sounds.h"
+
 namespace brindlemark {
 
-void DailyReward::drawLadderAmounts() {}
+namespace {
 
-void DailyReward::dailyreward() {}
+constexpr double kSecondsInDay = 86400;
+constexpr Time kLoadingNoteTime = 2s;
+constexpr Time kAutocloseDelay = 1500ms;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+}  // namespace
+
+// When it is due
+
+void DailyReward::dailyreward() {
+    if (!use_.saved.gift_Timer_checked) return gettime();
+    waitsForTitle_ = !use_.timeline.isAt(ShellState::Title);
+    if (!waitsForTitle_) show();
+}
+
+void DailyReward::showWaitingReward() {
+    if (std::exchange(waitsForTitle_, false)) dailyreward();
+}
+
+void DailyReward::askTime(TimeHandler answered) {
+    HttpRequest request;
+    // The id only keeps caches from answering.
+    request.url = use_.settings.dateUrl + "?id=" + std::to_string(use_.platform.device.wallClock().count());
+    request.onComplete = [answered](const Bytes& body) { answered(readDecimal(trimmed(toText(body)))); };
+    request.onFailure = [answered](int) { answered(std::nullopt); };
+    use_.platform.http.send(*this, std::move(request));
+}
+
+void DailyReward::gettime() {
+    askTime([this](std::optional<double> now) {
+        // Until the last showing's time is stored, the day that it used up would be found due again.
+        if (!now || storingTime_ || *now - use_.saved.gift_opened_server_Time <= kSecondsInDay) return;
+        use_.saved.gift_Timer_checked.set(true);
+        dailyreward();
+    });
+}
+
+void DailyReward::gettime1() {
+    storingTime_ = true;
+    askTime([this](std::optional<double> now) {
+        storingTime_ = false;
+        if (now) use_.saved.save(use_.saved.gift_opened_server_Time, *now);
+    });
+}
+
+// The panel
+
+Clip& DailyReward::panel() const {
+    return use_.timeline["Daily_Gift"];
+}
+
+void DailyReward::setUp() {
+    addLadder(kCoinLadder);
+    addLadder(kKeyLadder);
+    panel()["btnClose"].onClick(*this, [this] { askBeforeLeaving(true); });
+    panel()["exit_pop.enter_inside"].onClick(*this, [this] { askBeforeLeaving(false); });
+    panel()["exit_pop.exit_btn"].onClick(*this, [this] {
+        use_.sounds.ClickSound();
+        panel().hide();
+    });
+}
+
+void DailyReward::addLadder(const LadderTerms& terms) {
+    Ladder& ladder = ladders_.emplace_back(
+        Ladder::Neighbours{use_.platform, use_.saved, use_.sounds, use_.wallet, use_.analytics, panel()}, terms,
+        [this] { rewardLanded(); });
+    for (int slot = 1; slot <= kLadderSlots; ++slot)
+        ladder.tile(slot).onClick(*this, [this, &ladder, slot] { tapTile(ladder, slot); });
+}
+
+void DailyReward::show() {
+    for (Ladder& ladder : ladders_) ladder.startDay();
+    panel()["exit_pop"].hide();
+    panel().show();
+    showBalances();
+    popIn(*this, panel());
+    use_.saved.gift_Timer_checked.set(false);
+    gettime1();
+}
+
+void DailyReward::showBalances() {
+    panel()["txtCoins"].setText(use_.wallet.coins());
+    panel()["txtKeys"].setText(use_.wallet.keys());
+}
+
+void DailyReward::tapTile(Ladder& ladder, int slot) {
+    use_.sounds.ClickSound();
+    tappedLast_ = &ladder;
+    if (!ladder.tap(slot)) return;
+
+    panel()["load1"].show();
+    loadingNote_.release();
+    use_.platform.loop.after(loadingNote_, kLoadingNoteTime, [this] { panel()["load1"].hide(); });
+    use_.rewardedAdverts.FreeShowRewardedInterstitials();
+}
+
+void DailyReward::countAdvert() {
+    if (Ladder* ladder = std::exchange(tappedLast_, nullptr)) ladder->NewWatchVideoAction();
+}
+
+void DailyReward::rewardLanded() {
+    use_.wallet.updateCoins();
+    use_.platform.loop.after(*this, kAutocloseDelay, [this] { AutocloseDailyReward(); });
+}
+
+void DailyReward::AutocloseDailyReward() {
+    if (std::ranges::all_of(ladders_, &Ladder::freeSlotIsClaimed)) panel().hide();
+}
+
+void DailyReward::askBeforeLeaving(bool ask) {
+    use_.sounds.ClickSound();
+    panel()["exit_pop"].setVisible(ask);
+    if (ask) popIn(*this, panel()["exit_pop"]);
+}
 
 }  // namespace brindlemark

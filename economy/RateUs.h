@@ -5,7 +5,11 @@
 
 namespace brindlemark {
 
+class AnalyticsEvents;
+class Clip;
+class Feedback;
 class ShellTimeline;
+class Sounds;
 struct Platform;
 struct SavedState;
 struct Settings;
@@ -17,15 +21,26 @@ public:
         const Settings& settings;
         SavedState& saved;
         ShellTimeline& timeline;
+        Sounds& sounds;
+        AnalyticsEvents& analytics;
+        Feedback& feedback;
     };
     explicit RateUs(const Neighbours& neighbours) : use_(neighbours) {}
 
-    /// Shows the prompt.
+    /// Shows the prompt. A high rating leads on to the store, a low one to the contact panel.
     void rateuspanell();
     /// Opens the game's store page.
     void rateusFun();
 
 private:
+    Clip& panel() const;
+    /// A star, the page after it, and that page's mail button or rate-now button.
+    void ratefunnn(int stars);
+    void followRating(int stars);
+    void emailfun();
+    void ratfunnn();
+    void closefun();
+
     Neighbours use_;
 };
 

@@ -1,29 +1,46 @@
-// The popups on which a reward is claimed.
+// The popups on which a reward is claimed: for an advert of the earn panel, and for taking an update.
 #pragma once
 
+#include "economy/Currency.h"
 #include "platform/time/Owner.h"
 
 namespace brindlemark {
 
+class Clip;
 class ShellTimeline;
+class Sounds;
+class UpdateChecker;
 class Wallet;
+struct Platform;
 struct SavedState;
+struct Settings;
 
 class RewardPopups : public Owner {
 public:
     struct Neighbours {
+        Platform& platform;
+        const Settings& settings;
         SavedState& saved;
         ShellTimeline& timeline;
+        Sounds& sounds;
         Wallet& wallet;
+        UpdateChecker& updateChecker;
     };
     explicit RewardPopups(const Neighbours& neighbours) : use_(neighbours) {}
 
-    /// Shows `rewardPanel` when the player has just taken an update.
+    /// Shows `rewardpop` with one advert's worth. It stays, on any screen, until that is claimed.
+    void rewardPopVis(Currency currency);
+    /// Shows `rewardPanel` when the player was offered an update and now runs the published version.
     void offerUpdateReward();
-    /// Puts `rewardpop` and its coins at rest.
-    void reset();
 
 private:
+    Clip& rewardpop() const;
+    void showBalances();
+    /// The claim, and the end of its flight.
+    void RewardAdFun();
+    void RCoinAnim();
+    void ClaimBonus();
+
     Neighbours use_;
 };
 

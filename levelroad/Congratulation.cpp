@@ -136,11 +136,8 @@ void Congratulation::NcoinanimStop() {
     panel()["reward"].hide();
 
     // The coins and the mark that the chest is empty go into the same write of the file.
-    SavedState& saved = use_.saved;
-    saved.TotalHintCount.set(saved.TotalHintCount + chestAmount());
-    saved.completed.mark(chestKey(result_.level));
-    use_.wallet.updateCoins();
-    panel()["starText"].setText(use_.wallet.coins());
+    use_.saved.completed.mark(chestKey(result_.level));
+    use_.wallet.earn(Currency::Coins, chestAmount());
 
     congpanelvisible();
     use_.levelCompletion.congsound();

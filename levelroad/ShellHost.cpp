@@ -24,7 +24,6 @@ namespace brindlemark {
 namespace {
 
 constexpr Time kTaskPause = 1s;
-constexpr Time kSilenceDelay = 500ms;
 
 }  // namespace
 
@@ -135,10 +134,7 @@ void ShellHost::PuzzleVideoFun(int puzzle) {
 }
 
 void ShellHost::EarnPanelFun() {
-    if (const LevelContainer* level = gamecontainer()) {
-        use_.platform.loop.after(level->lifetime(), kSilenceDelay, [this] { use_.sounds.stopAll(); });
-    }
-    coinPanel();
+    use_.earnPanel.EarnPanelFun();
 }
 
 void ShellHost::coinPanel() {

@@ -37,7 +37,13 @@ void AdvertSpinners::start(Holders holders) {
 }
 
 void AdvertSpinners::stopAll() {
-    for (Clip* spinner : spinnersIn(kAllHolders)) {
+    for (const std::string_view holder : kAllHolders) stopIn(timeline_[holder]);
+}
+
+void AdvertSpinners::stopIn(Clip& panel) {
+    std::vector<Clip*> spinners;
+    collectSpinners(panel, spinners);
+    for (Clip* spinner : spinners) {
         spinner->gotoAndStop(kAtRest);
         spinner->hide();
     }

@@ -19,6 +19,8 @@ public:
     void startOnOpenPanels();
     void startOnEarnPanel();
     void stopAll();
+    /// Stops those of one panel, as it opens or closes.
+    static void stopIn(Clip& panel);
     /// Whether a panel that is on show still waits for its advert.
     bool anyRunning() const;
 

@@ -10,6 +10,8 @@
 #include "economy/RateUs.h"
 #include "economy/RewardPopups.h"
 #include "economy/Wallet.h"
+#include "economy/help/HelpSale.h"
+#include "economy/help/HelpStateMachine.h"
 #include "levelroad/Congratulation.h"
 #include "levelroad/HostedLevel.h"
 #include "levelroad/LevelCompletion.h"
@@ -82,8 +84,7 @@ public:
     Notices notices{
         {settings, saved, timeline, sounds, levelSelection, rateUs, analytics, promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
-                             linkConfirmation, wallet, earnPanel, dailyReward, rewardPopups, firstRunChoice,
-                             signIn, newsPanel}};
+                             linkConfirmation, wallet, earnPanel, dailyReward, firstRunChoice, signIn, newsPanel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
@@ -114,14 +115,16 @@ public:
 
     // The economy
 
-    Wallet wallet{{saved, titleScreen, levelSelection}};
-    EarnPanel earnPanel{{saved, symbols, timeline, sounds}};
-    AdvertGrants advertGrants{{saved, timeline, wallet, lockedLevelPanel}};
-    PaidHelp paidHelp{{settings, saved, symbols, timeline, wallet}};
-    DailyReward dailyReward{{platform, settings, saved, timeline, wallet}};
-    RewardPopups rewardPopups{{saved, timeline, wallet}};
-    RateUs rateUs{{platform, settings, saved, timeline}};
-    FirstRunChoice firstRunChoice{{saved, timeline, sounds, dailyReward}};
+    Wallet wallet{{saved, titleScreen, levelSelection, hostedLevel, earnPanel, paidHelp, dailyReward}};
+    EarnPanel earnPanel{{platform, symbols, timeline, sounds, hostedLevel, levelCompletion, wallet, helpStates, rewardedAdverts}};
+    AdvertGrants advertGrants{{timeline, lockedLevelPanel, wallet, earnPanel, paidHelp, helpStates, dailyReward, rewardPopups, rewardedAdverts}};
+    PaidHelp paidHelp{{saved, symbols, timeline, sounds, hostedLevel, wallet, earnPanel, helpSale, helpStates, rewardedAdverts, analytics}};
+    HelpSale helpSale{{platform, settings, saved, hostedLevel, wallet, analytics}};
+    HelpStateMachine helpStates{{hostedLevel, wallet, earnPanel, paidHelp}};
+    DailyReward dailyReward{{platform, settings, saved, timeline, sounds, wallet, rewardedAdverts, analytics}};
+    RewardPopups rewardPopups{{platform, settings, saved, timeline, sounds, wallet, updateChecker}};
+    RateUs rateUs{{platform, settings, saved, timeline, sounds, analytics, feedback}};
+    FirstRunChoice firstRunChoice{{platform, saved, timeline, sounds, dailyReward}};
 
     // Online services
 

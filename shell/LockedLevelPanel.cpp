@@ -12,12 +12,6 @@
 
 namespace brindlemark {
 
-namespace {
-
-constexpr int kFirstSpinnerFrame = 2;
-
-}  // namespace
-
 Clip& LockedLevelPanel::panel() const {
     return use_.timeline["cantUse_Panel"];
 }
@@ -76,8 +70,6 @@ void LockedLevelPanel::refifub() {
 }
 
 void LockedLevelPanel::wadfub() {
-    panel()["pros1"].show();
-    panel()["pros1"].gotoAndPlay(kFirstSpinnerFrame);
     use_.rewardedAdverts.displayIncentivizedAd();
 }
 

@@ -1,22 +1,18 @@
 #include "shell/Settings.h"
 
-#include "shell/Levels.h"
+#include <array>
 
 namespace brindlemark {
 
 namespace {
 
-int puzzlesIn(int level) {
-    switch (level) {
-        case 2:
-            return 1;
-        case 36:
-            return 4;
-        case 38:
-            return 2;
-        default:
-            return 3;
-    }
+/// From the first level on, how many puzzle screens each level that has a guide has.
+constexpr std::array kPuzzlesWithGuides{2, 1};
+
+LinkTable pages(const std::string& prefix, int count) {
+    LinkTable links = numberedLinks(prefix, count);
+    for (std::string& link : links) link += link.empty() ? "" : ".html";
+    return links;
 }
 
 }  // namespace
@@ -27,10 +23,14 @@ LinkTable numberedLinks(const std::string& prefix, int count) {
     return links;
 }
 
-std::vector<LinkTable> puzzleLinks(const std::string& prefix) {
+LinkTable walkthroughLinks(const std::string& folder) {
+    return pages(folder + "walkthrough-", static_cast<int>(kPuzzlesWithGuides.size()));
+}
+
+std::vector<LinkTable> solutionLinks(const std::string& folder) {
     std::vector<LinkTable> levels(1);
-    for (int level = 1; level <= totalLevels; ++level) {
-        levels.push_back(numberedLinks(prefix + std::to_string(level) + "/", puzzlesIn(level)));
+    for (const int puzzles : kPuzzlesWithGuides) {
+        levels.push_back(pages(folder + "solution-" + std::to_string(levels.size()) + "-", puzzles));
     }
     return levels;
 }

@@ -15,8 +15,9 @@ using LinkTable = std::vector<std::string>;
 
 /// `prefix` followed by each number from 1 to `count`.
 LinkTable numberedLinks(const std::string& prefix, int count);
-/// By level, the table of its puzzles' links.
-std::vector<LinkTable> puzzleLinks(const std::string& prefix);
+/// The guides of the levels that ship, which are pages in the server's `folder`. By level, and by level and puzzle.
+LinkTable walkthroughLinks(const std::string& folder);
+std::vector<LinkTable> solutionLinks(const std::string& folder);
 /// Empty when the table has no such entry.
 std::string linkAt(const LinkTable& table, int number);
 
@@ -60,10 +61,10 @@ struct Settings {
     // The economy
 
     std::string dateUrl = server + "GetDate1.php";
-    /// By level.
-    LinkTable arrWalkthroughUrl = numberedLinks("https://video." + domain + "/walkthrough/", 50);
-    /// By level, then by puzzle. An empty link means that the puzzle has no solution video.
-    std::vector<LinkTable> arrskipvideoUrl = puzzleLinks("https://video." + domain + "/solution/");
+    /// By level. An empty or missing link means that the level has no walkthrough.
+    LinkTable arrWalkthroughUrl = walkthroughLinks(server + "help/");
+    /// By level, then by puzzle. An empty or missing link means that the puzzle has no solution video.
+    std::vector<LinkTable> arrskipvideoUrl = solutionLinks(server + "help/");
 
     // Online services
 

@@ -115,7 +115,7 @@ void StartUp::preloader() {
 void StartUp::Maintitle() {
     use_.analytics.logPlayerEntryEvent();
     use_.earnPanel.calEarnPage();
-    use_.dailyReward.drawLadderAmounts();
+    use_.dailyReward.setUp();
     use_.rewardPopups.offerUpdateReward();
     use_.paidHelp.buildPanels();
     use_.timeline.goTo(use_.saved.LangPanelSaw ? ShellState::Title : ShellState::LangBg);

@@ -3,7 +3,6 @@
 #include "economy/DailyReward.h"
 #include "economy/EarnPanel.h"
 #include "economy/FirstRunChoice.h"
-#include "economy/RewardPopups.h"
 #include "economy/Wallet.h"
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
@@ -27,7 +26,6 @@ constexpr Time kFirstRunDelay = 800ms;
 
 void TitleScreen::enter() {
     use_.timeline["Newspanel"].hide();
-    use_.rewardPopups.reset();
     use_.firstRunChoice.hide();
     // The next sign-in compares the cloud copy again.
     use_.saved.CloudCheck1.setInMemory(false);
@@ -39,7 +37,8 @@ void TitleScreen::enter() {
     use_.settingsPanel.enterTitle();
 
     askForDailyReward();
-    use_.platform.loop.after(*this, kFirstRunDelay, [this] { offerFirstRunChoice(); });
+    use_.dailyReward.showWaitingReward();
+    use_.platform.loop.after(*this, kFirstRunDelay, [this] { use_.firstRunChoice.Begpop_Fun(); });
     use_.wallet.updateCoins();
 }
 
@@ -76,12 +75,6 @@ void TitleScreen::askForDailyReward() {
         reward_called_ = true;
         use_.dailyReward.dailyreward();
     }
-}
-
-void TitleScreen::offerFirstRunChoice() {
-    if (use_.saved.Begpop_var) return;
-    use_.firstRunChoice.Begpop_Fun();
-    use_.saved.Beginner_var.set(true);
 }
 
 void TitleScreen::onclickstartFun() {

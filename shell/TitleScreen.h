@@ -12,7 +12,6 @@ class LinkConfirmation;
 class Links;
 class NewsPanel;
 class Notices;
-class RewardPopups;
 class SettingsPanel;
 class ShellTimeline;
 class SignIn;
@@ -35,7 +34,6 @@ public:
         Wallet& wallet;
         EarnPanel& earnPanel;
         DailyReward& dailyReward;
-        RewardPopups& rewardPopups;
         FirstRunChoice& firstRunChoice;
         SignIn& signIn;
         NewsPanel& newsPanel;
@@ -52,7 +50,6 @@ private:
     void wireControls();
     void startStarList();
     void askForDailyReward();
-    void offerFirstRunChoice();
     void onclickstartFun();
     void levelbtnFun();
     void onEarnFun2();
