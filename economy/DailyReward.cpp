@@ -88,8 +88,8 @@ void DailyReward::setUp() {
 
 void DailyReward::addLadder(const LadderTerms& terms) {
     Ladder& ladder = ladders_.emplace_back(
-        Ladder::Neighbours{use_.platform, use_.saved, use_.sounds, use_.wallet, use_.analytics, panel()}, terms,
-        [this] { rewardLanded(); });
+        Ladder::Neighbours{use_.platform, use_.saved, use_.sounds, use_.wallet, use_.analytics, panel()},
+        terms, [this] { rewardLanded(); });
     for (int slot = 1; slot <= kLadderSlots; ++slot)
         ladder.tile(slot).onClick(*this, [this, &ladder, slot] { tapTile(ladder, slot); });
 }

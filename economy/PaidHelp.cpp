@@ -82,7 +82,8 @@ void PaidHelp::deductHintPuzzleCoins(HelpCallback callback, int /*level*/, int k
 }
 
 void PaidHelp::deductnewHintPuzzleCoins(HelpCallback callback, int /*level*/, int kind) {
-    const int room = roomOf(use_.hostedLevel.gamecontainer()).value_or(requests_[HelpKind::SpecialHint].number);
+    const int room =
+        roomOf(use_.hostedLevel.gamecontainer()).value_or(requests_[HelpKind::SpecialHint].number);
     ask({.kind = HelpKind::SpecialHint, .number = room, .origin = kind, .callback = std::move(callback)});
 }
 

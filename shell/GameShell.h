@@ -84,7 +84,8 @@ public:
     Notices notices{
         {settings, saved, timeline, sounds, levelSelection, rateUs, analytics, promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
-                             linkConfirmation, wallet, earnPanel, dailyReward, firstRunChoice, signIn, newsPanel}};
+                             linkConfirmation, wallet, earnPanel, dailyReward, firstRunChoice, signIn,
+                             newsPanel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
@@ -116,12 +117,16 @@ public:
     // The economy
 
     Wallet wallet{{saved, titleScreen, levelSelection, hostedLevel, earnPanel, paidHelp, dailyReward}};
-    EarnPanel earnPanel{{platform, symbols, timeline, sounds, hostedLevel, levelCompletion, wallet, helpStates, rewardedAdverts}};
-    AdvertGrants advertGrants{{timeline, lockedLevelPanel, wallet, earnPanel, paidHelp, helpStates, dailyReward, rewardPopups, rewardedAdverts}};
-    PaidHelp paidHelp{{saved, symbols, timeline, sounds, hostedLevel, wallet, earnPanel, helpSale, helpStates, rewardedAdverts, analytics}};
+    EarnPanel earnPanel{{platform, symbols, timeline, sounds, hostedLevel, levelCompletion, wallet,
+                         helpStates, rewardedAdverts}};
+    AdvertGrants advertGrants{{timeline, lockedLevelPanel, wallet, earnPanel, paidHelp, helpStates,
+                               dailyReward, rewardPopups, rewardedAdverts}};
+    PaidHelp paidHelp{{saved, symbols, timeline, sounds, hostedLevel, wallet, earnPanel, helpSale, helpStates,
+                       rewardedAdverts, analytics}};
     HelpSale helpSale{{platform, settings, saved, hostedLevel, wallet, analytics}};
     HelpStateMachine helpStates{{hostedLevel, wallet, earnPanel, paidHelp}};
-    DailyReward dailyReward{{platform, settings, saved, timeline, sounds, wallet, rewardedAdverts, analytics}};
+    DailyReward dailyReward{
+        {platform, settings, saved, timeline, sounds, wallet, rewardedAdverts, analytics}};
     RewardPopups rewardPopups{{platform, settings, saved, timeline, sounds, wallet, updateChecker}};
     RateUs rateUs{{platform, settings, saved, timeline, sounds, analytics, feedback}};
     FirstRunChoice firstRunChoice{{platform, saved, timeline, sounds, dailyReward}};

@@ -15,7 +15,8 @@ using LinkTable = std::vector<std::string>;
 
 /// `prefix` followed by each number from 1 to `count`.
 LinkTable numberedLinks(const std::string& prefix, int count);
-/// The guides of the levels that ship, which are pages in the server's `folder`. By level, and by level and puzzle.
+/// The guides of the levels that ship, which are pages in the server's `folder`. By level, and by level and
+/// puzzle.
 LinkTable walkthroughLinks(const std::string& folder);
 std::vector<LinkTable> solutionLinks(const std::string& folder);
 /// Empty when the table has no such entry.

@@ -22,7 +22,8 @@ std::size_t indexOf(int slot) {
 }
 
 int drawChanceUnits(Device& device) {
-    return 1 + static_cast<int>(device.random(static_cast<std::uint32_t>(kSlots[indexOf(kChanceSlot)].units)));
+    return 1 +
+           static_cast<int>(device.random(static_cast<std::uint32_t>(kSlots[indexOf(kChanceSlot)].units)));
 }
 
 }  // namespace

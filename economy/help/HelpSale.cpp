@@ -69,7 +69,8 @@ std::string HelpSale::linkOf(const HelpRequest& request) const {
     const Settings& settings = use_.settings;
     if (request.kind == HelpKind::Walkthrough) return linkAt(settings.arrWalkthroughUrl, request.number);
     const auto level = static_cast<std::size_t>(use_.saved.ssst);
-    return level < settings.arrskipvideoUrl.size() ? linkAt(settings.arrskipvideoUrl[level], request.number) : "";
+    return level < settings.arrskipvideoUrl.size() ? linkAt(settings.arrskipvideoUrl[level], request.number)
+                                                   : "";
 }
 
 bool HelpSale::inTutorial() const {
