@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kMostMoves = 400;
 constexpr Time kGlance = 40ms;
+/// Nobody acts on a hint within the 200 ms after which the shell, having sold it, unlocks the level's input.
+constexpr Time kReaction = 250ms;
 /// Long enough for the guided tutorial to make its next hint.
 constexpr Time kTick = 1100ms;
 /// Long enough for an intro or a door to play by itself.
@@ -44,6 +46,7 @@ bool HintFollower::move() {
         if (followWhatIsShown()) return true;
     }
     player_.tap(player_.control("hint_btn"));
+    player_.wait(kReaction);
     if (followWhatIsShown()) return true;
     if (!closesSilentViews || !player_.shows("panell")) return false;
     player_.close();
