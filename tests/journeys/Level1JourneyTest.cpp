@@ -39,13 +39,13 @@ TEST_F(Level1Journey, TheSolveChainLeadsFromANewInstallationToTheCongratulationP
     };
     player.playToExit();
 
-    const Map expected{{"puzzle35", 1},  {"puzzle36", 1}, {"zpuzzlesolved1", 1}, {"puzzle3", 1},
-                       {"puzzle25", 1},  {"puzzle4", 2},  {"puzzle51", 1},       {"ipuzzle1", 2},
-                       {"ipuzzle2", 3},  {"puzzle2", 4},  {"puzzle5", 2},        {"puzzle12", 1},
-                       {"tasvar1", 3},   {"puzzle6", 1},  {"puzzle9", 1},        {"ipuzzle3", 1},
-                       {"puzzle7", 1},   {"puzzle8", 3},  {"puzzle12a", 1},      {"ipuzzle4", 3},
-                       {"puzzle26", 1},  {"puzzle10", 2}, {"puzzle52", 1},       {"ipuzzle5", 5},
-                       {"puzzle11", 3},  {"tasvar2", 2},  {"invFrameHint", List()}};
+    const Map expected{{"puzzle35", 1}, {"puzzle36", 1}, {"zpuzzlesolved1", 1},   {"puzzle3", 1},
+                       {"puzzle25", 1}, {"puzzle4", 2},  {"puzzle51", 1},         {"ipuzzle1", 2},
+                       {"ipuzzle2", 3}, {"puzzle2", 4},  {"puzzle5", 2},          {"puzzle12", 1},
+                       {"tasvar1", 3},  {"puzzle6", 1},  {"puzzle9", 1},          {"ipuzzle3", 1},
+                       {"puzzle7", 1},  {"puzzle8", 3},  {"puzzle12a", 1},        {"ipuzzle4", 3},
+                       {"puzzle26", 1}, {"puzzle10", 2}, {"puzzle52", 1},         {"ipuzzle5", 5},
+                       {"puzzle11", 3}, {"tasvar2", 2},  {"invFrameHint", List()}};
     for (const auto& [key, value] : expected) EXPECT_TRUE(last.get(key) == value) << key;
     EXPECT_EQ(game.platform().audio().timesPlayed("dooropen_1"), 2);
     EXPECT_TRUE(game.level().mcGameCong()->isShown());
@@ -74,9 +74,9 @@ TEST_F(Level1Journey, AGameLeftAnywhereStillReachesTheExit) {
     follower.playToExit();
 
     // Each of these lasts only for one animation.
-    const Map fleeting{{"labelname", "main3"}, {"ipuzzle2", 2}, {"puzzle2", 3},  {"puzzle5", 1},
-                       {"tasvar1", 1},         {"puzzle8", 2},  {"ipuzzle5", 1}, {"puzzle11", 2},
-                       {"tasvar2", 1}};
+    const Map fleeting{{"labelname", "main3"}, {"ipuzzle2", 2}, {"puzzle2", 3},
+                       {"puzzle5", 1},         {"tasvar1", 1},  {"puzzle8", 2},
+                       {"ipuzzle5", 1},        {"puzzle11", 2}, {"tasvar2", 1}};
     for (const auto& [key, value] : fleeting) EXPECT_TRUE(saves.includes(key, value)) << key;
 
     saves.continueEach([](TestGame& continued) {

@@ -210,8 +210,9 @@ TEST_F(Level1Rules, HintsAreBoughtUnderTheirKeys) {
     player.skipTutorial();
     followHintsToExit();
     // Each is the level's number and the key. The three locks' cards come with the colour puzzle's.
-    for (const char* bought : {"12", "13", "14", "15", "16", "17", "18", "19", "110", "111", "1101", "1103", "1104",
-                               "1105", "1106", "1107", "1108", "1109", "1203", "1205", "120067", "120069"}) {
+    for (const char* bought :
+         {"12",   "13",   "14",   "15",   "16",   "17",   "18",   "19",   "110",  "111",    "1101",
+          "1103", "1104", "1105", "1106", "1107", "1108", "1109", "1203", "1205", "120067", "120069"}) {
         EXPECT_TRUE(game.saved().ZSarrShownHint.contains(bought)) << bought;
     }
     EXPECT_EQ(coins(), HintFollower::wealth().get("TotalHintCount").asInt().value() - 20 * 5 - 2 * 10);
