@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values(kEnglish), 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Languages, TranslationTest,
                          testing::Range(kEnglish + 1, kLanguageCount + 1), nameOf);
 
-TEST(CatalogueTest, DISABLED_EveryKeyIsShownSomewhere) {
+TEST(CatalogueTest, EveryKeyIsShownSomewhere) {
     const TextSurvey survey;
     std::set<std::string> unused;
     for (const PackagePtr& package : survey.packages) {

@@ -1,4 +1,5 @@
 // The tours of the levels, and of the panels that open over them.
+#include "levels/level2/ObservatorySteps.h"
 #include "tools/draw-screens/Tours.h"
 
 namespace brindlemark {
@@ -26,9 +27,21 @@ void enterStudyCode(V v) {
     v.player.tap("panell.n2.lock1");
 }
 
-void showHintCard(V v) {
-    v.reveal("mcHintContainer", v.page);
+void showHintCard(V v, int card) {
+    v.reveal("mcHintContainer", card);
     if (Clip* animation = v.player["mcHintContainer"].find("hintani")) animation->gotoAndStop("a2");
+}
+
+/// Does what the tutorial shows until that element is on show.
+void followUntil(V v, const std::string& path) {
+    constexpr int kMostMoves = 100;
+    HintFollower follower(v.player, Level1Player::reactions());
+    for (int move = 0; move < kMostMoves; ++move) {
+        v.player.wait(3s);
+        if (v.player.shows(path)) return;
+        follower.move();
+    }
+    FAIL() << "the tutorial never showed " << path;
 }
 
 void changeLanguage(V v) {
@@ -42,8 +55,15 @@ const Tour kTutorial{"tutorial", {
     {"intro", taps("imc.instUI.nxtbtn"), 1, 2s},
     {"page", [](V v) { v.player.waitUntil([&] { return v.player.shows("tutorial.btnclose"); }); }},
     {"page", taps("tutorial.btnclose"), 6},
-    {"hand", taps("tutorial.btnclose"), 1, 7s},
-    {"skip", taps("tutorial.skip")},
+    {"skip", taps("tutorial.btnclose", "tutorial.skip")},
+}};
+
+const Tour kGuided{"guided", {
+    {"hand", [](V v) { v.launch(); v.game.playLevel(); v.player.readTutorial(); }, 1, 8s},
+    {"colour-tour", [](V v) { v.page == 1 ? followUntil(v, "Tut1") : v.player.tap("Tut1.btnclose"); }, 10},
+    {"pieces", [](V v) { followUntil(v, "panell.mc.cluemov"); }},
+    {"counted", [](V v) { followUntil(v, std::string(Level1Player::kStudyTerminal) + ".cluemov"); }},
+    {"end", [](V v) { followUntil(v, "FinalTut"); }},
 }};
 
 const Tour kControls{"controls", {
@@ -85,7 +105,7 @@ const Tour kRecords{"records", {
     {"clue", [](V v) { v.player.close(); v.player.openBox(); v.player.tapItem(kClueFromBox); }},
     {"sequence-puzzle", taps("close", "mov10", "panell.n10.mc10.mc10a.zoom52")},
     {"rules", [](V v) { v.tapControl("identy"); }},
-    {"hint-card", showHintCard, 9},
+    {"hint-card", [](V v) { showHintCard(v, v.page); }, 9},
 }};
 
 const Tour kResult{"result", {
@@ -93,12 +113,26 @@ const Tour kResult{"result", {
     {"coins", [](V v) { v.tapResult("reward.box.claim"); }, 1, 500ms},
     {"stars", [](V) {}, 1, 6s},
 }};
+
+const Tour kObservatory{"observatory", {
+    {"instructions", [](V v) { v.launch({{"lastEntryNo", 2}}); v.game.enterLevel(); }},
+    {"story", taps("imc.instUI.nxtbtn"), 1, 2s},
+    {"story", taps("stxt.nextbtn")},
+    {"room", taps("stxt.closetextbtn"), 1, 8s},
+    {"message", taps("winch")},
+    {"cabinet", taps("cabinet"), 1, 4s},
+    {"orrery", taps("panell.but", "orrery")},
+    {"dome-open", [](V v) { taps("panell.but", "crank")(v); v.player.dragItem(observatory::kCrank, "winch"); }, 1, 6s},
+    {"telescope", taps("telescope")},
+    {"rules", [](V v) { v.tapControl("identy"); }},
+    {"hint-card", [](V v) { showHintCard(v, observatory::kCabinetCode); }},
+}};
 // clang-format on
 
 }  // namespace
 
 std::vector<Tour> levelTours() {
-    return {kTutorial, kControls, kStudy, kRecords, kResult};
+    return {kTutorial, kGuided, kControls, kStudy, kRecords, kResult, kObservatory};
 }
 
 }  // namespace brindlemark

@@ -65,6 +65,10 @@ const Tour kUpdate{"update", {
     {"offer", [](V v) { announceUpdate(v, "9.5"); }},
 }};
 
+const Tour kUpdated{"updated", {
+    {"reward", [](V v) { announceUpdate(v, v.game.settings.CurrentVer, {{"IsUpdateClicked", true}}); }},
+}};
+
 const Tour kAccount{"account", {
     {"sign-in", [](V v) { v.launch(); v.game.tap("showlead"); }},
     {"saving", [](V v) { v.game["loginpopup"].hide(); v.shell().cloudIndicators.CheckTimeToSave(); }},
@@ -97,7 +101,7 @@ const Tour kLoading{"loading", {
 }  // namespace
 
 std::vector<Tour> shellTours() {
-    return {kFirstLaunch, kTitle, kDialogs, kUpdate, kAccount, kAdverts, kLevels, kLoading};
+    return {kFirstLaunch, kTitle, kDialogs, kUpdate, kUpdated, kAccount, kAdverts, kLevels, kLoading};
 }
 
 }  // namespace brindlemark

@@ -24,5 +24,6 @@ struct Tour {
 
 std::vector<Tour> shellTours();
 std::vector<Tour> levelTours();
+std::vector<Tour> economyTours();
 
 }  // namespace brindlemark

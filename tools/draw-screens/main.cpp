@@ -65,7 +65,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& arguments) {
 /// Returns how many tours there are to run.
 int registerTours(const Request& request) {
     int number = 0, wanted = 0;
-    for (const auto& tours : {shellTours(), levelTours()}) {
+    for (const auto& tours : {shellTours(), levelTours(), economyTours()}) {
         for (const Tour& tour : tours) {
             ++number;
             if (!request.tour.empty() && request.tour != tour.name) continue;
