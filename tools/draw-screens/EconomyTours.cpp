@@ -7,6 +7,7 @@ namespace {
 using V = Visitor&;
 
 constexpr int kHelpKindCount = static_cast<int>(kHelpKinds.size());
+constexpr int kPuzzleWithoutVideo = 99;
 
 /// Asks for one kind of help after the other, as the level's buttons would.
 void askForHelp(V v) {
@@ -43,9 +44,10 @@ const Tour kHelp{"help", {
     {"too-few-coins", [](V v) { v.shell().wallet.spend(v.shell().wallet.coins()); askForHelp(v); }, kHelpKindCount},
 }};
 
-const Tour kBeginner{"beginner", {
-    {"study", [](V v) { v.enterStudy({{"Expert_var", false}, {"Beginner_var", true}}); }, 1, 8s},
-    {"free", askForHelp, kHelpKindCount},
+const Tour kFreeHelp{"free-help", {
+    {"beginner", [](V v) { v.enterStudy({{"Expert_var", false}, {"Beginner_var", true}}); }, 1, 8s},
+    {"bought", [](V v) { v.tapControl("walk_btn"); v.game.advance(1s); v.game.tap("Wmc1.mcWalkthrough.btnConfirm"); v.tapControl("walk_btn"); }},
+    {"no-video", [](V v) { v.shell().paidHelp.hidePanels(); v.shell().paidHelp.PuzzleVideoFun(kPuzzleWithoutVideo); }},
 }};
 
 const Tour kEarn{"earn", {
@@ -71,7 +73,7 @@ const Tour kRating{"rating", {
 }  // namespace
 
 std::vector<Tour> economyTours() {
-    return {kHelp, kBeginner, kEarn, kDaily, kRating};
+    return {kHelp, kFreeHelp, kEarn, kDaily, kRating};
 }
 
 }  // namespace brindlemark
