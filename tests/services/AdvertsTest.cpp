@@ -7,6 +7,7 @@ namespace brindlemark {
 namespace {
 
 using testing::ElementsAre;
+using Ending = FakeAdverts::Ending;
 
 constexpr const char* kWatch = "cantUse_Panel.wad";
 constexpr const char* kSpinner = "cantUse_Panel.pros1";
@@ -16,6 +17,10 @@ void launchToOffer(TestGame& game) {
     game.launchToTitle();
     game.shell().lockedLevelPanel.cantUsefun();
     game.advance(1s);
+}
+
+int keys(TestGame& game) {
+    return game.saved().NewTotalKeyCount;
 }
 
 TEST(Consent, AdvertsStartOnlyOnceItsStepHasEnded) {
@@ -74,6 +79,50 @@ TEST(Consent, TheNoAdvertNoticeLeadsBackToTheForm) {
     EXPECT_EQ(consent.formsShown, 1);
     EXPECT_FALSE(game.shows("adspanel") || game.shows("consentrtpopup"));
     EXPECT_EQ(game.platform().adverts().unitIds.size(), 4U);
+}
+
+TEST(RewardedAdverts, OnlyAWatchedAdvertPaysAndItPaysOnce) {
+    TestGame game;
+    FakeAdverts& adverts = game.platform().adverts();
+    launchToOffer(game);
+    const std::pair<Ending, int> keysAfter[]{
+        {Ending::Watched, 1}, {Ending::ClosedEarly, 1}, {Ending::FailsToShow, 1}, {Ending::Watched, 2}};
+    for (const auto& [ending, expected] : keysAfter) {
+        adverts.ending = ending;
+        game.tap(kWatch);
+        game.shell().rewardedAdverts.displayIncentivizedAd();
+        game.advance(3s);
+        EXPECT_EQ(keys(game), expected);
+        EXPECT_FALSE(game.shows(kSpinner) || game.shows("popupMc"));
+    }
+    EXPECT_EQ(game.platform().analytics().summary("REWARDED_AD").size(), 3U);
+
+    // The load that follows an advert answers no request, so its failure is nobody's concern.
+    adverts.available = false;
+    game.tap(kWatch);
+    game.advance(3s);
+    EXPECT_EQ(keys(game), 3);
+    EXPECT_FALSE(game.shows("adspanel"));
+}
+
+TEST(RewardedAdverts, ALateAdvertIsShownOnlyToAPanelThatStillWaits) {
+    for (const bool waits : {true, false}) {
+        TestGame game;
+        FakeAdverts& adverts = game.platform().adverts();
+        adverts.available = false;
+        launchToOffer(game);
+        // A ladder's request that found no advert must not claim the next one.
+        game.shell().rewardedAdverts.FreeShowRewardedInterstitials();
+        game.advance(1s);
+        EXPECT_FALSE(game.shows("adspanel"));
+
+        adverts.available = true;
+        game.tap(kWatch);
+        if (!waits) game.tap("cantUse_Panel.closeBtn");
+        game.advance(3s);
+        EXPECT_EQ(adverts.timesShown, waits ? 1 : 0);
+        EXPECT_EQ(keys(game), waits ? 1 : 0);
+    }
 }
 
 TEST(RewardedAdverts, ASpinnerGivesUpOnADeviceWithoutAdverts) {

@@ -44,6 +44,25 @@ struct NewsGame : TestGame {
     bool hasStoredPackage() { return files().exists(kPackage + ".pkg"); }
 };
 
+TEST(News, ThePanelShowsWhatTheLocalServerAnnounces) {
+    NewsGame game;
+    game.openNews();
+    EXPECT_TRUE(game.shows("exm"));
+    EXPECT_TRUE(game.shows("Newspanel.gamebar.ic.newgame1"));
+    EXPECT_FALSE(game.shows("Newspanel.reach") || game.shows("VersionCheckPanel"));
+    EXPECT_TRUE(game.hasStoredPackage());
+
+    game.platform().analytics().events.clear();
+    game.tap("Newspanel.gamebar.N1");
+    game.tap("Newspanel.newupdate.updatemc");
+    EXPECT_THAT(game.opened(), ElementsAre(testing::EndsWith("mothlightfair"), game.settings._urlStr));
+    EXPECT_THAT(game.platform().analytics().summary(),
+                ElementsAre("MORE_GAMES more_newspage", "TITLE_MOREGAMESNEW The Mothlight Fair news",
+                            "RATE RateLevel"));
+    game.tap("Newspanel.close_btn");
+    EXPECT_FALSE(game.shows("Newspanel"));
+}
+
 TEST(News, EachBarStepsThroughItsListAndStaysAtTheEnd) {
     NewsGame game({{"fpromonews1", 99}});
     game.openNews();
@@ -195,6 +214,16 @@ TEST(UpdateChecker, OffersOnlyANewerVersionThatTheDocumentAllows) {
         EXPECT_THAT(game.opened(), ElementsAre(game.settings._urlStr));
         EXPECT_FALSE(game.shows("VersionCheckPanel") || game.shows("rewardPanel"));
     }
+}
+
+TEST(UpdateChecker, ADocumentThatArrivesOnTheTitleStillBringsTheReward) {
+    NewsGame game({{"IsUpdateClicked", true}});
+    game.answer(kVersions,
+                {.body = "<v>" + element("Quenmoorv7", game.settings.CurrentVer) + "</v>", .delay = 9s});
+    game.launchToTitle();
+    EXPECT_FALSE(game.shows("rewardPanel"));
+    game.advance(9s);
+    EXPECT_TRUE(game.shows("rewardPanel"));
 }
 
 }  // namespace

@@ -85,6 +85,24 @@ TEST(StandIns, TheFirstLaunchAsksOneThingAtATimeAndNoLaterLaunchAsksAgain) {
     EXPECT_TRUE(game.shows("exit_panel"));
 }
 
+TEST(StandIns, TheHouseAdvertPaysOnlyAfterItsCountdown) {
+    MemoryStorage accounts;
+    Installation game(accounts);
+    game.launchPastThePrompts();
+    game.shell().lockedLevelPanel.cantUsefun();
+
+    game.tap("cantUse_Panel.wad");
+    game.advance(4500ms);
+    EXPECT_FALSE(game.platform().canTap(game.dialogs()["houseAdvert.collect"]));
+    game.answer("dismiss");
+    EXPECT_EQ(game.saved().NewTotalKeyCount, 0);
+
+    game.tap("cantUse_Panel.wad");
+    game.advance(5100ms);
+    game.answer("collect");
+    EXPECT_EQ(game.saved().NewTotalKeyCount, 1);
+}
+
 TEST(StandIns, ProgressReachesASecondInstallationThroughItsAccountOnly) {
     MemoryStorage accounts;
     Installation first(accounts), second(accounts);
