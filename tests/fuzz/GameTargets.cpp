@@ -116,6 +116,7 @@ std::vector<Map> mainRecords() {
     using Player = Level1Player;
     FuzzedGame game;
     game.preset(seasonedPlayer());
+    game.platform().http().refuse(game.settings.dateUrl);  // no daily gift in front of Play
     game.launchToTitle();
     game.playLevel();
     Player player(game);

@@ -58,6 +58,7 @@ protected:
         route("/brindlemark/androidassets/NRandom_2.pkg", "fallback", fallback_);
         EXPECT_TRUE(server->start());
         game.settings = Settings{.server = server->url()};
+        game.settings.dateUrl = server->url() + "no-date";  // no daily gift in front of Play
         game.presetAt(2);
         game.presetProgress(2);
     }
