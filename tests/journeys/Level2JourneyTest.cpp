@@ -1,0 +1,186 @@
+// The second level from its download to its stars, by taps and drags on the real shell.
+#include <gmock/gmock.h>
+
+#include "levels/level2/ObservatorySteps.h"
+#include "tests/support/LeaveAnywhere.h"
+#include "tests/support/Level1Player.h"
+
+namespace brindlemark {
+namespace {
+
+using namespace observatory;
+
+/// A player who knows the observatory.
+class Astronomer : public LevelPlayer {
+public:
+    using LevelPlayer::LevelPlayer;
+
+    static HintFollower::Reactions reactions() {
+        return {{"stxt", 1, [](LevelPlayer& player) { player.tap("stxt.nextbtn"); }},
+                {"stxt", 2, [](LevelPlayer& player) { player.tap("stxt.closetextbtn"); }},
+                {"mcHintContainer", kCabinetCode, [](LevelPlayer& player) {
+                     player.tap("mcHintContainer.but");
+                     player.setDials("panell.mc", {5, 7, 4});
+                 }}};
+    }
+
+    void openDome() {
+        tap("crank");
+        dragItem(kCrank, "winch");
+    }
+
+    void turnRings(std::initializer_list<int> rings) {
+        for (const int ring : rings) {
+            const Clip& sky = (*this)["sky"];
+            tap(sky.toStage({0, sky.child("reach", ring).x() - 40}));
+        }
+    }
+
+    void emptyCabinet() {
+        tap("cabinet");
+        setDials("panell.mc", {5, 7, 4});
+        tap("panell.mc.lock1");
+        tap("panell.mc.ringedPlanet");
+        tap("panell.but");
+    }
+
+    /// Places two planets by tapping, and drags the third.
+    void winKey() {
+        for (const char* thing : {"bluePlanet", "redPlanet", "orrery"}) tap(thing);
+        for (const Item planet : {kRingedPlanet, kRedPlanet}) {
+            tapItem(planet);
+            tap("panell.mc");
+        }
+        dragItem(kBluePlanet, "panell.mc");
+        dragItem(kCrank, "panell.mc");
+        tap("panell.mc.sunKey");
+        tap("panell.but");
+    }
+
+    int message() const { return shows("Mtxt") ? (*this)["Mtxt"].currentFrame() : 0; }
+};
+
+void launchAndPlay(TestGame& game) {
+    game.serveLevels();
+    game.launchToTitle();
+    game.playLevel();
+}
+
+class Level2Journey : public testing::Test {
+protected:
+    void startNewGame() {
+        Map keys = HintFollower::wealth();
+        keys.set("lastEntryNo", 2);
+        game.preset(keys);
+        launchAndPlay(game);
+    }
+
+    Clip& result(std::string_view path) { return (*game.level().mcGameCong())[path]; }
+    void claimChestAndWaitForStars() {
+        game.advance(4s);
+        game.platform().tap(result("reward.box.claim"));
+        game.waitUntil([&] { return !!game.platform().canTap(result("moveX.mcNext")); });
+    }
+
+    TestGame game;
+    Astronomer player{game};
+    HintFollower follower{player, Astronomer::reactions()};
+};
+
+TEST_F(Level2Journey, NextAfterTheFirstLevelDownloadsItAndItPlaysToItsStars) {
+    launchAndPlay(game);
+    Level1Player first(game);
+    first.skipTutorial();
+    first.playToExit();
+    claimChestAndWaitForStars();
+    EXPECT_FALSE(game.files().exists("NRandom_2.pkg"));
+    game.platform().tap(result("moveX.mcNext"));
+    game.waitUntil(
+        [&] { return game.shell().hostedLevel.gamecontainer() && player.isAt(levelState::kInst); });
+    EXPECT_TRUE(game.files().exists("NRandom_2.pkg"));
+
+    for (const char* button : {"imc.instUI.nxtbtn", "stxt.nextbtn", "stxt.closetextbtn"}) player.tap(button);
+    EXPECT_TRUE(player.shows("taskcompl"));
+    player.openDome();
+    EXPECT_TRUE(player.slotOf(kCrank)) << "the winch does not use the crank up";
+    player.tap("telescope");
+    player.turnRings({1, 1, 2, 2, 2, 3, 3});
+    player.tap("panell.but");
+    player.emptyCabinet();
+    player.winKey();
+    player.dragItem(kSunKey, "door");
+
+    player.waitUntil([&] { return player.shows("level_comp.level_comp1"); });
+    player.wait(2s);
+    EXPECT_TRUE(player.isAt("main1")) << "the transition is there to be seen, and its sound to be heard";
+    player.waitUntil([&] { return player.isAt(levelState::kCong); });
+    claimChestAndWaitForStars();
+    EXPECT_EQ(game.saved().StarArray1.at(2), 5);
+    EXPECT_TRUE(game.saved().completed.has("Game2"));
+}
+
+TEST_F(Level2Journey, WhatCannotBeUsedYetSaysWhy) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    for (const auto& [thing, why] :
+         {std::pair{"winch", kNoHandle}, {"telescope", kDomeIsShut}, {"door", kDoorIsLocked}}) {
+        player.tap(thing);
+        EXPECT_EQ(player.message(), why) << thing;
+    }
+    for (const char* thing : {"crank", "orrery", "panell.mc"}) player.tap(thing);
+    EXPECT_EQ(player.message(), kPlanetIsMissing);
+    player.dragItem(kCrank, "panell.mc");
+    player.dragItem(kCrank, "winch");  // which lies behind the close-up
+    EXPECT_EQ(player.step("orrery") + player.step("dome"), 0);
+}
+
+TEST_F(Level2Journey, APlayerWhoKnowsTheCodeNeedsNoTelescope) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    player.emptyCabinet();
+    player.onMoment = [&] { EXPECT_EQ(player.step("dome"), 0); };
+    follower.playToExit();
+}
+
+TEST_F(Level2Journey, TheRingsCanBeResetLookedUpAndSkipped) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    player.openDome();
+    player.tap("telescope");
+    player.turnRings({1, 1, 2, 2, 2});
+    player.tap(player.control("resetbtn"));
+    player.turnRings({3, 3});
+    EXPECT_EQ(player.step("sky"), 0);
+
+    // As a player for whom both were paid for in an earlier game
+    game.saved().SSKarrShownHint.append("21");
+    game.saved().SPVarrShownHint.append("21");
+    player.tap(player.control("identy"));
+    player.tap("mcHintContainer.solution");
+    player.wait(1s);
+    game.tap("Vmc1.mcVideoPuzzleContainer.mcVideoPuzzle.btnConfirm");
+    player.wait(1s);
+    EXPECT_THAT(game.platform().device().openedUrls,
+                testing::ElementsAre(testing::EndsWith("solution-2-1.html")));
+    player.tap("mcHintContainer.but");
+    player.tap(player.control("skipbtn"));
+    player.tap("telescope");
+    EXPECT_EQ(player["panell"].currentLabel(), "skyView");
+}
+
+TEST_F(Level2Journey, TheHintsAloneLeadToTheExitFromWhereverItIsLeft) {
+    startNewGame();
+    LeaveAnywhere saves(player);
+    follower.playToExit();
+    for (const auto& [key, value] : Map{{"labelname", "zoom51"}, {"tasvar1", 1}, {"tasvar2", 1}}) {
+        EXPECT_TRUE(saves.includes(key, value)) << key;
+    }
+    saves.continueEach([](TestGame& continued) {
+        launchAndPlay(continued);
+        LevelPlayer returning(continued);
+        HintFollower(returning, Astronomer::reactions()).playToExit();
+    });
+}
+
+}  // namespace
+}  // namespace brindlemark
