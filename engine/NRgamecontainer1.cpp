@@ -164,7 +164,12 @@ void NRgamecontainer1::SupFun() {
 }
 
 void NRgamecontainer1::armHintButton() {
-    if (inPlay()) gate.armHintButton();
+    if (!inPlay()) return;
+    gate.armHintButton();
+    gameMc()["mcHintContainer.but"].onPress(card, [this] {
+        sounds.playsound(kCloseSound);
+        card.close();
+    });
 }
 
 void NRgamecontainer1::funActionTaskCompleted() {

@@ -1,5 +1,6 @@
 #include "levelroad/ShellHost.h"
 
+#include "economy/AdvertGrants.h"
 #include "economy/EarnPanel.h"
 #include "economy/PaidHelp.h"
 #include "economy/RateUs.h"
@@ -135,6 +136,10 @@ void ShellHost::PuzzleVideoFun(int puzzle) {
 
 void ShellHost::EarnPanelFun() {
     use_.earnPanel.EarnPanelFun();
+}
+
+void ShellHost::adsFun() {
+    use_.advertGrants.adsFun();
 }
 
 void ShellHost::coinPanel() {

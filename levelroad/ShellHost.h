@@ -7,6 +7,7 @@
 
 namespace brindlemark {
 
+class AdvertGrants;
 class Congratulation;
 class EarnPanel;
 class Feedback;
@@ -39,6 +40,7 @@ public:
         Wallet& wallet;
         EarnPanel& earnPanel;
         PaidHelp& paidHelp;
+        AdvertGrants& advertGrants;
         RateUs& rateUs;
         Feedback& feedback;
     };
@@ -75,6 +77,7 @@ public:
     void PuzzleVideoFun(int puzzle) override;
     void EarnPanelFun() override;
     void coinPanel() override;
+    void adsFun() override;
 
     void MainMenu(Exit exit) override;
     void pauseGame() override;

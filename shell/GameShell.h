@@ -107,7 +107,8 @@ public:
     HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords, lifecycle,
                              levelSelection, shellHost, congratulation, wallet, cloudSave, analytics}};
     ShellHost shellHost{{platform, settings, saved, symbols, sounds, lifecycle, links, hostedLevel,
-                         levelCompletion, congratulation, wallet, earnPanel, paidHelp, rateUs, feedback}};
+                         levelCompletion, congratulation, wallet, earnPanel, paidHelp, advertGrants, rateUs,
+                         feedback}};
     LevelCompletion levelCompletion{{saved, sounds, storedPackages, hostedLevel, congratulation, signIn,
                                      cloudSave, analytics, promotion}};
     Congratulation congratulation{{platform, settings, saved, timeline, sounds, linkConfirmation,

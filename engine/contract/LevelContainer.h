@@ -92,7 +92,8 @@ public:
     virtual void updateCoins() = 0;
     /// Unlocks the level's input.
     virtual void enabletrue() = 0;
-    /// Gives the HUD's hint button its handler `BghintFun` back.
+    /// After a paid hint: gives the HUD's hint button its handler `BghintFun` back, and has the hint card
+    /// close with a sound and start over.
     virtual void armHintButton() = 0;
     /// Whether the guided tutorial is running.
     virtual bool tutostart1() const = 0;

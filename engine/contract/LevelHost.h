@@ -87,6 +87,8 @@ public:
     virtual void EarnPanelFun() = 0;
     /// Opens the earn panel.
     virtual void coinPanel() = 0;
+    /// Asks for an advert, which pays coins.
+    virtual void adsFun() = 0;
 
     // The buttons of the play screen
 

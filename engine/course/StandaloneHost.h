@@ -58,6 +58,7 @@ public:
     void PuzzleVideoFun(int) override {}
     void EarnPanelFun() override {}
     void coinPanel() override {}
+    void adsFun() override {}
     void langfun() override {}
     void bgsoundvarcheck() override {}
     void effectsoundvarcheck() override {}

@@ -29,6 +29,10 @@ void StockHandlers::WalkthroughFun() {
     use_.shell->walkthroughFun(use_.shell.WalkThrough_url_no());
 }
 
+void StockHandlers::adsfun() {
+    use_.shell->adsFun();
+}
+
 void StockHandlers::taskfun() {
     use_.card.open(kTaskCard);
 }

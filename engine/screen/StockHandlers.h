@@ -27,6 +27,8 @@ public:
 
     /// Asks for the level's walkthrough video.
     void WalkthroughFun();
+    /// Asks for an advert, which pays coins.
+    void adsfun();
     /// Shows the fifth hint card, free.
     void taskfun();
     /// Leaves a solved puzzle screen for the first room.

@@ -78,6 +78,7 @@ public:
     void EarnPanelFun() override { note("earn"); }
 
     void coinPanel() override {}
+    void adsFun() override {}
     void MainMenu(Exit exit) override { note("leave", {static_cast<int>(exit)}); }
     void pauseGame() override { note("pause"); }
     void langfun() override { note("language"); }

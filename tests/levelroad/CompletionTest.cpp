@@ -102,13 +102,14 @@ TEST(Completion, TheChestPaysOnceAndNextLoadsTheNextLevel) {
 }
 
 TEST(Completion, PromptsFollowTheChestOnTheirLevels) {
-    for (const int level : {3, 4}) {
+    for (const int level : {3, 4, 10}) {
         Road game;
         game.continueAtHatch(level);
         game.finishLevel();
         EXPECT_FALSE(game.shows("loginpopup") || game.shows("rateuspanel"));
         claimChest(game);
         EXPECT_EQ(game.shows("loginpopup"), level == 3) << level;
+        EXPECT_EQ(game.shows("rateuspanel"), level == 10) << level;
         EXPECT_EQ(game.shell().wallet.coins(), 55);
     }
 }

@@ -1,0 +1,137 @@
+// Where coins and keys come from: the earn panel, the daily ladders and the prompts around them.
+#include <gmock/gmock.h>
+
+#include "tests/support/TestGame.h"
+
+namespace brindlemark {
+namespace {
+
+using testing::ElementsAre;
+using Balances = std::pair<int, int>;
+
+const std::string kEarn = "Emc1.mcEarnCoins.mcEarnCoins.";
+
+struct Player : TestGame {
+    void launchOn(const std::string& date) {
+        platform().http().route(settings.dateUrl, {.body = date});
+        launchToTitle();
+    }
+    void tapAndWait(const std::string& path) {
+        tap(path);
+        advance(3s);
+    }
+    Balances storedWallet() {
+        const Map record = stored();
+        return {record.get("TotalHintCount").asInt().value_or(-1),
+                record.get("NewTotalKeyCount").asInt().value_or(-1)};
+    }
+};
+
+TEST(EarnPanel, EachCounterOpensItsPageAndAnAdvertIsClaimedOnce) {
+    Player game;
+    game.launchToTitle();
+    game.tapAndWait("levelbtn");
+    const std::tuple<const char*, const char*, Balances> cases[]{{"keymc", "mcWatchVideo4", {50, 1}},
+                                                                 {"stmc", "mcWatchVideo", {55, 1}}};
+    for (const auto& [counter, watch, expected] : cases) {
+        game.tapAndWait(std::string("mMc2.level_mc.levels.") + counter);
+        game.tapAndWait(kEarn + watch);
+        game.tap("rewardpop.clm1");
+        game.tapAndWait("rewardpop.clm1");
+        EXPECT_EQ(game.storedWallet(), expected);
+        game.tapAndWait(kEarn + "btnClose");
+    }
+    EXPECT_EQ(game["mMc2.level_mc.levels.keymc.txtCoins"].text(), "1");
+}
+
+TEST(FirstRun, TheAnswerDecidesTheModeAndLeadsToTheDailyGifts) {
+    for (const std::string answer : {"beginer", "expert"}) {
+        Player game;
+        game.preset({{"Begpop_var", false}, {"Expert_var", false}, {"gift_Timer_checked", true}});
+        game.launchOn("1000000");
+        game.tapAndWait("beginner_pop." + answer);
+        EXPECT_EQ(game.shell().paidHelp.helpIsFree(), answer == "beginer");
+
+        game.tap("Daily_Gift.c1");
+        game.tapAndWait("Daily_Gift.c1");
+        game.tapAndWait("Daily_Gift.k1");
+        EXPECT_FALSE(game.shows("Daily_Gift"));
+        EXPECT_EQ(game["coins_mc.txtCoins"].text(), "55");
+
+        game.restart();
+        game.launchOn("1000100");
+        EXPECT_FALSE(game.shows("beginner_pop") || game.shows("Daily_Gift"));
+        EXPECT_EQ(game.storedWallet(), Balances(55, 1));
+    }
+}
+
+TEST(DailyReward, IsDueOnlyWhenTheServiceSaysThatMoreThanADayHasPassed) {
+    const std::pair<const char*, bool> cases[]{{"87400", false}, {"87401\n", true}, {"", false},
+                                               {"soon", false},  {"inf", false},    {"nan", false},
+                                               {"1e999", false}};
+    for (const auto& [date, due] : cases) {
+        Player game;
+        game.preset({{"gift_opened_server_Time", 1000}});
+        game.launchOn(date);
+        EXPECT_EQ(game.shows("Daily_Gift"), due) << date;
+        EXPECT_EQ(game.stored().get("gift_opened_server_Time"), due ? 87401 : 1000) << date;
+    }
+}
+
+TEST(DailyReward, AnAnswerThatArrivesAwayFromTheTitleWaitsForIt) {
+    Player game;
+    game.platform().http().route(game.settings.dateUrl, {.body = "1000000", .delay = 8s});
+    game.launchToTitle();
+    game.tap("levelbtn");
+    game.advance(10s);
+    EXPECT_FALSE(game.shows("Daily_Gift"));
+    game.shell().timeline.goTo(ShellState::Title);
+    EXPECT_TRUE(game.shows("Daily_Gift"));
+}
+
+TEST(DailyReward, ALadderPaysEachSlotAfterItsAdvertsAndGoesOnTheNextDay) {
+    Player game;
+    game.launchOn("1000000");
+    const auto climb = [&](std::initializer_list<std::pair<const char*, int>> coinsAfter) {
+        for (const auto& [tile, coins] : coinsAfter) {
+            game.tapAndWait(std::string("Daily_Gift.") + tile);
+            EXPECT_EQ(game.storedWallet(), Balances(coins, 0)) << tile;
+        }
+    };
+    climb({{"c2", 50}, {"c1", 55}, {"c3", 55}, {"c2", 65}, {"c2", 65}, {"c3", 65}});
+    game.raise(DeviceEvent::Deactivate);
+    game.restart();
+    game.launchOn("1090000");
+    climb({{"c1", 70}, {"c3", 85}, {"c4", 85}, {"c4", 85}, {"c4", 85}, {"c4", 110}});
+    game.tapAndWait("Daily_Gift.c5");
+    EXPECT_THAT(game.storedWallet().first, testing::AnyOf(115, 120, 125));
+
+    game.tapAndWait("Daily_Gift.btnClose");
+    game.tapAndWait("Daily_Gift.exit_pop.exit_btn");
+    EXPECT_TRUE(game.canTap("start_mc"));
+}
+
+TEST(RateUs, TheFirstStarCountsAndOnlyAHighOneLeadsToTheStore) {
+    const std::tuple<const char*, const char*, const char*> cases[]{{"a3", "a5", "emailbtn"},
+                                                                    {"a4", "a1", "ratenow"}};
+    for (const auto& [star, secondStar, button] : cases) {
+        Player game;
+        game.launchToTitle();
+        game.shell().rateUs.rateuspanell();
+        game.advance(1s);
+        game.tap(std::string("rateuspanel.") + star);
+        game.tapAndWait(std::string("rateuspanel.") + secondStar);
+        EXPECT_EQ(game.stored().get("ULrateusstar"), true);
+
+        game.tapAndWait(std::string("rateuspanel.") + button);
+        EXPECT_FALSE(game.shows("rateuspanel"));
+        if (game.shows("mailpop")) {
+            EXPECT_THAT(game.platform().device().openedUrls, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(game.platform().device().openedUrls, ElementsAre(game.settings._urlStr));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brindlemark
