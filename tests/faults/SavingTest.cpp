@@ -63,15 +63,16 @@ private:
 
 enum class Save { AtLaunch, AtClosing };
 
-/// What that save makes of the main record.
-Bytes savedAnew(const Bytes& old, Save save) {
-    Map record = decodeAmf3(old).value().asMap().value();
-    if (save == Save::AtLaunch) {
-        record.set("SessionNumber", record.get("SessionNumber").asInt().value() + 1);
-    } else {
-        for (const char* soundSwitch : {"bgsoundon", "effctsound"}) record.set(soundSwitch, true);
+/// A launch saves twice, and adds keys of its own. Any of its versions is one whole record with nothing after
+/// it, that has lost nothing and counts at most one launch more.
+void expectOldOrNew(const Bytes& found, const Bytes& old) {
+    const auto record = decodeAmf3(found).value_or(Value()).asMap();
+    ASSERT_TRUE(record && encodeAmf3(*record) == found) << "the main record is torn";
+    const Map before = decodeAmf3(old).value().asMap().value();
+    for (const auto& [key, value] : before) {
+        const bool counted = key == "SessionNumber" && record->get(key) == value.asInt().value() + 1;
+        EXPECT_TRUE(counted || record->get(key) == value) << key << " has changed";
     }
-    return encodeAmf3(record);
 }
 
 struct Tally {
@@ -95,11 +96,11 @@ void killDuring(Save save, std::chrono::microseconds delay, const Installation& 
     std::this_thread::sleep_for(delay);
     game.kill();
 
-    auto anew = old;
-    Bytes& mainRecord = anew[std::string(MainRecord::kFile)];
-    mainRecord = savedAnew(mainRecord, save);
-    const auto found = installed.files();
-    ASSERT_TRUE(found == old || found == anew) << "killed " << delay.count() << " µs into a write";
+    SCOPED_TRACE("killed " + std::to_string(delay.count()) + " µs into a save");
+    auto found = installed.files();
+    const std::string mainFile(MainRecord::kFile);
+    expectOldOrNew(std::exchange(found[mainFile], old[mainFile]), old[mainFile]);
+    ASSERT_TRUE(found == old) << "another file has changed";
     ASSERT_LE(installed.strayFiles(), 1) << "unfinished files pile up";
     ++tally.kills;
     // Only a kill between the opening of the new file and its renaming leaves one.
@@ -114,7 +115,7 @@ TEST(Saving, AKilledGameLeavesEachFileOldOrNew) {
         const TemporaryFolder home;
         const Installation installed(home.path());
         std::mt19937 dice(seed);
-        std::exponential_distribution<double> microseconds(1 / 1500.0);
+        std::exponential_distribution<double> microseconds(1 / 3000.0);
         for (unsigned round = seed; tally.inAWrite < wanted && tally.kills < 10 * wanted && !HasFailure();
              ++round) {
             killDuring(round % 2 ? Save::AtClosing : Save::AtLaunch,
