@@ -94,7 +94,10 @@ void Congratulation::Nxtadd() {
 }
 
 void Congratulation::congpanstop() {
-    if (result_.skipped) return congpanelvisible();
+    if (result_.skipped) {
+        panel()["star.s1"].gotoAndStop(kLit);  // one star for show, with no sequence and no record of it
+        return congpanelvisible();
+    }
     if (result_.level == totalLevels || use_.saved.completed.has(chestKey(result_.level)))
         return starnewfun();
     rewardvisible();
