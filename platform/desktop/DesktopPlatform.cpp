@@ -42,19 +42,16 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
 }
 
 int DesktopPlatform::run() {
-    if (!window_.failure().empty()) {
-        device_.exitWithError("The window cannot be opened: " + window_.failure());
-    } else {
-        prepare();
-    }
-    while (!device_.exitCode()) {
-        sleep(timeToSleep());
-        turn();
-    }
+    prepare();
+    while (!device_.exitCode()) turn(kLongestSleep);
     return *device_.exitCode();
 }
 
-void DesktopPlatform::prepare() {
+bool DesktopPlatform::prepare() {
+    if (!window_.failure().empty()) {
+        device_.exitWithError("The window cannot be opened: " + window_.failure());
+        return false;
+    }
     dialogs_.open(errands_, "windowIcon", [this](Clip& icon) {
         icon.removeFromParent();
         window_.setIcon(std::get<PictureArt>(icon["picture"].layout()->art).picture);
@@ -62,14 +59,25 @@ void DesktopPlatform::prepare() {
     openFonts();
     origin_ = Clock::now() - loop_.now();
     drawAt_ = origin_;
+    return true;
 }
 
-void DesktopPlatform::turn() {
+TurnReport DesktopPlatform::turn(Time longestSleep) {
+    sleep(timeToSleep(longestSleep));
     const auto woke = Clock::now();
+    const bool drew = work(woke);
+    return {std::chrono::floor<Time>(Clock::now() - woke), drew};
+}
+
+void DesktopPlatform::skipSleep(Time longestSleep) {
+    origin_ -= std::max(timeToSleep(longestSleep), Time::zero());
+}
+
+bool DesktopPlatform::work(Clock::time_point woke) {
     runTimers();
-    if (device_.exitCode()) return;
+    if (device_.exitCode()) return false;
     const WindowEvents::Outcome input = events_.handleWaiting();
-    if (device_.exitCode()) return;
+    if (device_.exitCode()) return false;
     http_.poll();
     loop_.advanceTo(loop_.now());
 
@@ -81,6 +89,7 @@ void DesktopPlatform::turn() {
     const bool drew = drawAt_ && *drawAt_ <= Clock::now() && draw(woke);
     if (drew || input.moved) window_.setHandCursor(stages_.wantsHandCursor());
     if (!drew) loadAhead();
+    return drew;
 }
 
 void DesktopPlatform::runTimers() {
@@ -101,7 +110,6 @@ bool DesktopPlatform::draw(Clock::time_point woke) {
     loop_.dispatch([&] { pixels = window_.show(stages_.drawing()); });
     if (pixels == 0) return false;
     lastShown_ = woke;
-    if (observer_) observer_({std::chrono::floor<Time>(Clock::now() - woke), pixels});
     return true;
 }
 
@@ -116,10 +124,10 @@ void DesktopPlatform::loadAhead() {
     }
 }
 
-Time DesktopPlatform::timeToSleep() {
+Time DesktopPlatform::timeToSleep(Time longest) {
     if (window_.painter().sprites().isLoadingAhead()) return Time::zero();
     const auto now = Clock::now();
-    Clock::time_point until = now + kLongestSleep;
+    Clock::time_point until = now + longest;
     if (const auto due = loop_.nextDue()) until = std::min(until, origin_ + *due);
     until = std::min({until, drawAt_.value_or(until), forecastAt_.value_or(until)});
     return std::chrono::ceil<Time>(until - now);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -26,9 +25,10 @@ struct DesktopOptions {
     std::string storageFolder;
 };
 
-struct FrameReport {
-    Time work;  ///< from waking until the picture was shown
-    std::size_t pixels;
+/// What one turn of the main loop did.
+struct TurnReport {
+    Time work;  ///< from waking until all was done and shown
+    bool drew;
 };
 
 class DesktopPlatform {
@@ -43,20 +43,25 @@ public:
     /// Runs until the device is told to exit, and returns the exit code.
     int run();
 
-    /// For measuring: `observer` hears of each picture as soon as it is shown.
-    void observeFrames(std::function<void(const FrameReport&)> observer) { observer_ = std::move(observer); }
-    /// For measuring: the event takes the same way as the mouse's.
+    // For a program that plays the game, and so turns the main loop by itself.
+
+    /// In place of `run`. False when the window could not be opened.
+    bool prepare();
+    /// Sleeps until something is due, but no longer than `longestSleep`, and then does all that is due.
+    TurnReport turn(Time longestSleep);
+    /// Puts the clock forward by the time that `turn` would sleep.
+    void skipSleep(Time longestSleep);
+    /// The event takes the same way as the mouse's.
     void inject(PointerAction action, Point onStage) { events_.inject(action, onStage); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void prepare();
-    void turn();
+    bool work(Clock::time_point woke);
     void runTimers();
     bool draw(Clock::time_point woke);
     void loadAhead();
-    Time timeToSleep();
+    Time timeToSleep(Time longest);
     void sleep(Time time);
 
     EventLoop loop_;
@@ -71,7 +76,6 @@ private:
     WindowEvents events_{window_, stages_, device_};
     Platform platform_;
     Owner errands_;
-    std::function<void(const FrameReport&)> observer_;
 
     Clock::time_point origin_;  ///< when the loop's clock was at zero, but for the stalls that it has slipped
     Clock::time_point lastShown_, lastForecast_;

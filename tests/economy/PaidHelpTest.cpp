@@ -175,7 +175,7 @@ TEST(PaidHelp, WhatWasBoughtIsFreeAfterARestartEvenWithoutCoins) {
         game.enter(kind->price);
         kind->ask(game);
         game.press(kind->panel, "btnConfirm");
-        game.player.leaveAndContinue();
+        game.leaveAndContinue();
 
         kind->ask(game);
         if (game.showsPage(kind->panel, HelpPanel::kFree)) game.press(kind->panel, "btnConfirm");

@@ -126,7 +126,7 @@ std::vector<Map> mainRecords() {
                             &Player::takeCluePaper, &Player::combineCluePapers}) {
         (player.*move)();
         for (SavedField* field : game.saved().record.fields()) field->put();
-        player.pauseAndGoOn();
+        game.pauseAndGoOn();
         records.push_back(game.stored());
     }
     return records;

@@ -70,7 +70,7 @@ TEST_F(Level1Journey, TheHintsAloneLeadToTheExit) {
 
 TEST_F(Level1Journey, AGameLeftAnywhereStillReachesTheExit) {
     startNewGame();
-    LeaveAnywhere saves(player);
+    LeaveAnywhere saves(game, player);
     follower.playToExit();
 
     // Each of these lasts only for one animation.

@@ -102,7 +102,7 @@ TEST_F(Level1Rules, TheSequenceStartsOverAfterAWrongPressAndAlwaysShowsWhatItHas
     player.pressButtons({4, 7, 5, 2, 3, 4, 7});
     EXPECT_EQ(player.step("puzzle10"), 0);
     player.pressButtons({5});
-    player.leaveAndContinue();  // before the hand-over, which the solved screen then makes up for
+    game.leaveAndContinue();  // before the hand-over, which the solved screen then makes up for
     player.tap("panell.n10.mc10.mc10a.obj10");
 }
 

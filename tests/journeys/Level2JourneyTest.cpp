@@ -1,64 +1,14 @@
 // The second level from its download to its stars, by taps and drags on the real shell.
 #include <gmock/gmock.h>
 
-#include "levels/level2/ObservatorySteps.h"
 #include "tests/support/LeaveAnywhere.h"
 #include "tests/support/Level1Player.h"
+#include "tests/support/Level2Player.h"
 
 namespace brindlemark {
 namespace {
 
 using namespace observatory;
-
-/// A player who knows the observatory.
-class Astronomer : public LevelPlayer {
-public:
-    using LevelPlayer::LevelPlayer;
-
-    static HintFollower::Reactions reactions() {
-        return {{"stxt", 1, [](LevelPlayer& player) { player.tap("stxt.nextbtn"); }},
-                {"stxt", 2, [](LevelPlayer& player) { player.tap("stxt.closetextbtn"); }},
-                {"mcHintContainer", kCabinetCode, [](LevelPlayer& player) {
-                     player.tap("mcHintContainer.but");
-                     player.setDials("panell.mc", {5, 7, 4});
-                 }}};
-    }
-
-    void openDome() {
-        tap("crank");
-        dragItem(kCrank, "winch");
-    }
-
-    void turnRings(std::initializer_list<int> rings) {
-        for (const int ring : rings) {
-            const Clip& sky = (*this)["sky"];
-            tap(sky.toStage({0, sky.child("reach", ring).x() - 40}));
-        }
-    }
-
-    void emptyCabinet() {
-        tap("cabinet");
-        setDials("panell.mc", {5, 7, 4});
-        tap("panell.mc.lock1");
-        tap("panell.mc.ringedPlanet");
-        tap("panell.but");
-    }
-
-    /// Places two planets by tapping, and drags the third.
-    void winKey() {
-        for (const char* thing : {"bluePlanet", "redPlanet", "orrery"}) tap(thing);
-        for (const Item planet : {kRingedPlanet, kRedPlanet}) {
-            tapItem(planet);
-            tap("panell.mc");
-        }
-        dragItem(kBluePlanet, "panell.mc");
-        dragItem(kCrank, "panell.mc");
-        tap("panell.mc.sunKey");
-        tap("panell.but");
-    }
-
-    int message() const { return shows("Mtxt") ? (*this)["Mtxt"].currentFrame() : 0; }
-};
 
 void launchAndPlay(TestGame& game) {
     game.serveLevels();
@@ -83,8 +33,8 @@ protected:
     }
 
     TestGame game;
-    Astronomer player{game};
-    HintFollower follower{player, Astronomer::reactions()};
+    Level2Player player{game};
+    HintFollower follower{player, Level2Player::reactions()};
 };
 
 TEST_F(Level2Journey, NextAfterTheFirstLevelDownloadsItAndItPlaysToItsStars) {
@@ -170,7 +120,7 @@ TEST_F(Level2Journey, TheRingsCanBeResetLookedUpAndSkipped) {
 
 TEST_F(Level2Journey, TheHintsAloneLeadToTheExitFromWhereverItIsLeft) {
     startNewGame();
-    LeaveAnywhere saves(player);
+    LeaveAnywhere saves(game, player);
     follower.playToExit();
     for (const auto& [key, value] : Map{{"labelname", "zoom51"}, {"tasvar1", 1}, {"tasvar2", 1}}) {
         EXPECT_TRUE(saves.includes(key, value)) << key;
@@ -178,7 +128,7 @@ TEST_F(Level2Journey, TheHintsAloneLeadToTheExitFromWhereverItIsLeft) {
     saves.continueEach([](TestGame& continued) {
         launchAndPlay(continued);
         LevelPlayer returning(continued);
-        HintFollower(returning, Astronomer::reactions()).playToExit();
+        HintFollower(returning, Level2Player::reactions()).playToExit();
     });
 }
 

@@ -6,18 +6,18 @@
 
 namespace brindlemark {
 
-LeaveAnywhere::LeaveAnywhere(LevelPlayer& player) : player_(player) {
+LeaveAnywhere::LeaveAnywhere(TestGame& game, LevelPlayer& player) : game_(game), player_(player) {
     player_.onMoment = [this] { saveIfChanged(); };
 }
 
 void LeaveAnywhere::saveIfChanged() {
-    const LevelContainer& level = player_.game().level();
+    const LevelContainer& level = game_.level();
     if (!level.inPlay()) return;
     Map record = level.record().copy();
     for (const char* bookkeeping : {"timeCount", "arrShownHint"}) record.erase(bookkeeping);
     if (!saves_.empty() && saves_.back().record == record) return;
-    player_.pauseAndGoOn();
-    saves_.push_back({record, player_.game().files()});
+    game_.pauseAndGoOn();
+    saves_.push_back({record, game_.files()});
 }
 
 bool LeaveAnywhere::includes(std::string_view key, const Value& value) const {

@@ -2,7 +2,7 @@
 // so each different record that a game passes through stands for every moment at which it has that record:
 // between steps, and in the middle of animations.
 //
-//     LeaveAnywhere saves(player);
+//     LeaveAnywhere saves(game, player);
 //     ...play...
 //     saves.continueEach([](TestGame& game) { ...launch, continue and finish... });
 #pragma once
@@ -15,7 +15,7 @@ class LeaveAnywhere {
 public:
     /// From now on, whenever the record has changed, the game is sent to the background and its files are
     /// copied. Play then goes on.
-    explicit LeaveAnywhere(LevelPlayer& player);
+    LeaveAnywhere(TestGame& game, LevelPlayer& player);
     ~LeaveAnywhere() { player_.onMoment = nullptr; }
 
     std::size_t count() const { return saves_.size(); }
@@ -33,6 +33,7 @@ private:
 
     void saveIfChanged();
 
+    TestGame& game_;
     LevelPlayer& player_;
     std::vector<Save> saves_;
 };

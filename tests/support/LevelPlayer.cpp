@@ -1,14 +1,12 @@
 #include "tests/support/LevelPlayer.h"
 
+#include "tests/support/Aim.h"
+
 namespace brindlemark {
 namespace {
 
 constexpr Time kFrame = 42ms;
 constexpr Time kPatience = 20s;
-
-void failAt(std::source_location caller, const std::string& message) {
-    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << message;
-}
 
 }  // namespace
 
@@ -59,8 +57,7 @@ void LevelPlayer::waitForInput(Caller caller) {
 void LevelPlayer::tap(const Clip& clip, Caller caller) {
     const auto held = clip.shared_from_this();
     waitForInput(caller);
-    game_.platform().tap(*held, caller);
-    passMoment();
+    if (const auto point = aimAt(game_.stages(), *held, caller)) tap(*point);
 }
 
 void LevelPlayer::tap(std::string_view path, Caller caller) {
@@ -70,20 +67,24 @@ void LevelPlayer::tap(std::string_view path, Caller caller) {
 
 void LevelPlayer::tap(Point point) {
     waitForInput();
-    game_.platform().tap(point);
+    game_.tapAt(point);
     passMoment();
 }
 
 void LevelPlayer::drag(Point from, Point to) {
     waitForInput();
-    game_.platform().drag(from, to);
+    game_.dragAlong(from, to);
     passMoment();
 }
 
 void LevelPlayer::drag(std::string_view path, std::string_view target, Caller caller) {
     waitUntil([&] { return takesInput() && shows(path); }, caller);
-    game_.platform().drag((*this)[path], (*this)[target], caller);
-    passMoment();
+    dragOnto((*this)[path], (*this)[target], caller);
+}
+
+void LevelPlayer::dragOnto(const Clip& clip, const Clip& target, Caller caller) {
+    const auto from = aimAt(game_.stages(), clip, caller), to = aimDropAt(target, caller);
+    if (from && to) drag(*from, *to);
 }
 
 void LevelPlayer::tapItem(int item, Caller caller) {
@@ -96,8 +97,7 @@ void LevelPlayer::dragItem(int item, std::string_view target, Caller caller) {
     waitForInput(caller);
     const Clip* slot = slotOf(item);
     if (!slot) return failAt(caller, "the strip does not hold item " + std::to_string(item));
-    game_.platform().drag(*slot, (*this)[target], caller);
-    passMoment();
+    dragOnto(*slot, (*this)[target], caller);
 }
 
 void LevelPlayer::setDials(std::string_view lock, const std::vector<int>& code, Caller caller) {
@@ -111,19 +111,6 @@ void LevelPlayer::setDials(std::string_view lock, const std::vector<int>& code, 
 
 void LevelPlayer::close() {
     tap(shows("panell.but") ? "panell.but" : "panell.closeBtn");
-}
-
-void LevelPlayer::pauseAndGoOn() {
-    game_.raise(DeviceEvent::Deactivate);
-    game_.raise(DeviceEvent::Activate);
-    game_.tap("popupMc");
-}
-
-void LevelPlayer::leaveAndContinue() {
-    game_.raise(DeviceEvent::Deactivate);
-    game_.restart();
-    game_.launchToTitle();
-    game_.enterLevel();
 }
 
 }  // namespace brindlemark

@@ -13,12 +13,12 @@ class LevelPlayer {
 public:
     using Caller = std::source_location;
 
-    explicit LevelPlayer(TestGame& game) : game_(game) {}
+    explicit LevelPlayer(PlayedGame& game) : game_(game) {}
 
     /// Is called after every action, and on every frame of waiting.
     std::function<void()> onMoment;
 
-    TestGame& game() const { return game_; }
+    PlayedGame& game() const { return game_; }
     Clip& operator[](std::string_view path) const { return game_.level().gameMc()[path]; }
     /// False too for an element that does not exist.
     bool shows(std::string_view path) const;
@@ -48,15 +48,11 @@ public:
     /// Closes the close-up or the inner view.
     void close();
 
-    /// Sends the game to the background, where it saves, and comes back to it.
-    void pauseAndGoOn();
-    /// Sends the game to the background, ends the run, starts another, and continues the level.
-    void leaveAndContinue();
-
 private:
+    void dragOnto(const Clip& clip, const Clip& target, Caller caller);
     void passMoment() const;
 
-    TestGame& game_;
+    PlayedGame& game_;
 };
 
 }  // namespace brindlemark

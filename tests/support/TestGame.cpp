@@ -62,6 +62,19 @@ void TestGame::restart() {
     platform_ = std::make_unique<TestPlatform>(options_);
 }
 
+void TestGame::pauseAndGoOn() {
+    raise(DeviceEvent::Deactivate);
+    raise(DeviceEvent::Activate);
+    tap("popupMc");
+}
+
+void TestGame::leaveAndContinue() {
+    raise(DeviceEvent::Deactivate);
+    restart();
+    launchToTitle();
+    enterLevel();
+}
+
 Map TestGame::stored(std::string_view file) {
     return options_.storage->readObject(file).value_or(Value()).asMap().value_or(Map());
 }

@@ -10,11 +10,12 @@
 
 #include "engine/contract/LevelContainer.h"
 #include "shell/GameShell.h"
+#include "tests/support/PlayedGame.h"
 #include "tests/support/TestPlatform.h"
 
 namespace brindlemark {
 
-class TestGame {
+class TestGame : public PlayedGame {
 public:
     using Caller = std::source_location;
 
@@ -43,13 +44,17 @@ public:
     void serveLevels();
     /// Ends the run without warning, and makes a new platform on the same storage. Launch again after it.
     void restart();
+    /// Sends the game to the background, where it saves, and comes back to it.
+    void pauseAndGoOn();
+    /// Sends the game to the background, ends the run, starts another, and continues the level.
+    void leaveAndContinue();
 
     /// It is there before the launch, so that a test can prepare it.
     TestPlatform& platform() { return *platform_; }
     GameShell& shell() { return *shell_; }
     SavedState& saved() { return shell_->saved; }
-    /// The hosted level. An error when there is none.
-    LevelContainer& level();
+    LevelContainer& level() override;
+    StageStack& stages() override { return platform_->stages(); }
     MemoryStorage& files() { return files_; }
     /// The record in that file now; empty when there is none.
     Map stored(std::string_view file = MainRecord::kFile);
@@ -62,7 +67,9 @@ public:
     void tap(std::string_view path, Caller caller = Caller::current()) {
         platform_->tap((*this)[path], caller);
     }
-    void advance(Time time) { platform_->advance(time); }
+    void tapAt(Point point) override { platform_->tap(point); }
+    void dragAlong(Point from, Point to) override { platform_->drag(from, to); }
+    void advance(Time time) override { platform_->advance(time); }
     void waitUntil(const std::function<bool()>& condition, Caller caller = Caller::current());
     void raise(DeviceEvent event) { platform_->raise(event); }
 

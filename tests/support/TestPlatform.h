@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <source_location>
 
 #include "platform/headless/HeadlessPlatform.h"
@@ -21,8 +20,6 @@ public:
     using HeadlessPlatform::press;
     using HeadlessPlatform::tap;
 
-    /// The point nearest its middle where a press reaches `clip` or something inside it.
-    std::optional<Point> tapPoint(const Clip& clip);
     /// Says why not: it is off the stage, hidden, deaf or covered.
     testing::AssertionResult canTap(const Clip& clip);
 
@@ -36,9 +33,6 @@ public:
     /// Fails the test when `condition` does not come to hold within `limit`.
     void waitUntil(const std::function<bool()>& condition, Time limit = 60s,
                    Caller caller = Caller::current());
-
-private:
-    std::optional<Point> requireTapPoint(const Clip& clip, Caller caller);
 };
 
 }  // namespace brindlemark

@@ -1,0 +1,30 @@
+// A player who knows the second level, the observatory.
+#pragma once
+
+#include "levels/level2/ObservatorySteps.h"
+#include "tests/support/HintFollower.h"
+
+namespace brindlemark {
+
+class Level2Player : public LevelPlayer {
+public:
+    using LevelPlayer::LevelPlayer;
+
+    /// What a `HintFollower` does about the level's story and its card.
+    static HintFollower::Reactions reactions();
+
+    void readStory();
+    /// From after the story to the congratulation panel.
+    void playToExit();
+
+    void openDome();
+    void turnRings(std::initializer_list<int> rings);
+    void emptyCabinet();
+    /// Places two planets by tapping, and drags the third.
+    void winKey();
+
+    /// The message on show; 0 when there is none.
+    int message() const { return shows("Mtxt") ? (*this)["Mtxt"].currentFrame() : 0; }
+};
+
+}  // namespace brindlemark
