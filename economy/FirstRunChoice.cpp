@@ -21,7 +21,7 @@ Clip& FirstRunChoice::popup() const {
 }
 
 void FirstRunChoice::Begpop_Fun() {
-    if (use_.saved.Begpop_var || !use_.timeline.isAt(ShellState::Title)) return;
+    if (use_.saved.Begpop_var) return;
     use_.saved.Begpop_var.set(true);
     use_.saved.Beginner_var.set(true);
 

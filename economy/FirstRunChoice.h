@@ -25,8 +25,8 @@ public:
     };
     explicit FirstRunChoice(const Neighbours& neighbours) : use_(neighbours) {}
 
-    /// Asks, unless the question has been asked before or the title has been left. From then on the player
-    /// is a beginner, short of the answer "expert".
+    /// Asks, unless the question has been asked before. From then on the player is a beginner, short of the
+    /// answer "expert".
     void Begpop_Fun();
     void hide();
 

@@ -189,8 +189,7 @@ void Congratulation::NextlevelFun() {
     use_.hostedLevel.MainMenu(LevelHost::Exit::AsLastSet);
     saved.ssst.set(next);
     if (!saved.NLevelOpenedArr.contains(next)) return use_.lockedLevelPanel.cantUsefun();
-    use_.sounds.ClickSound();
-    use_.levelSelection.GameLoadfun1();
+    use_.levelSelection.GameLoadfun();
 }
 
 void Congratulation::Home_btnCong() {

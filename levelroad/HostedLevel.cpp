@@ -51,7 +51,7 @@ bool HostedLevel::FileAfterloaded(const PackagePtr& package) {
     const int level = use_.saved.ssst;
     levelSymbols_ = std::move(symbols);
     MainRefMc_ = std::move(root);
-    record_ = use_.levelRecords.recordOf(level);
+    CreateStoreFun();
     use_.saved.openLevel(level);
     use_.saved.lastEntryNo.set(level);
     use_.timeline["MC1"].addChild(MainRefMc_);
@@ -60,13 +60,21 @@ bool HostedLevel::FileAfterloaded(const PackagePtr& package) {
     use_.wallet.updateCoins();
     use_.analytics.logLevelStartEvent(level);
     use_.sounds.stopAll();
-    // The level's title page is passed over. Without progress, Play starts a new game by itself.
-    gamecontainer_->btnPlayclickfun();
-    if (gamecontainer_->hasProgress()) gamecontainer_->gameMc().gotoAndStop(levelState::kGame);
+    displayToStartGame();
 
     // A level that arrives while the application is in the background waits for the player too.
     if (use_.timeline["popupMc"].visible()) use_.lifecycle.deActivate();
     return true;
+}
+
+void HostedLevel::CreateStoreFun() {
+    record_ = use_.levelRecords.recordOf(use_.saved.ssst);
+}
+
+void HostedLevel::displayToStartGame() {
+    // Without progress, Play starts a new game by itself.
+    gamecontainer_->btnPlayclickfun();
+    if (gamecontainer_->hasProgress()) gamecontainer_->gameMc().gotoAndStop(levelState::kGame);
 }
 
 void HostedLevel::getAccess() {

@@ -74,6 +74,10 @@ public:
     void returnFromLanguageScreen();
 
 private:
+    /// Takes the current level's record from its range.
+    void CreateStoreFun();
+    /// Passes over the level's title page, to its instructions or its saved room.
+    void displayToStartGame();
     void getAccess();
     void unload();
     /// Empties the record of the level just left, and loads it again.

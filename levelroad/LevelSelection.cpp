@@ -63,14 +63,8 @@ void LevelSelection::enter() {
 
 void LevelSelection::wireControls(Clip& screen) {
     screen["home"].onPress(*this, &LevelSelection::onclcikHomebtn2);
-    screen["stmc"].onPress(*this, [this] {
-        use_.sounds.ClickSound();
-        use_.earnPanel.coinPanel();
-    });
-    screen["keymc"].onPress(*this, [this] {
-        use_.sounds.ClickSound();
-        use_.earnPanel.keyPanel();
-    });
+    screen["stmc"].onPress(*this, &LevelSelection::onclcikmcearn);
+    screen["keymc"].onPress(*this, &LevelSelection::onclcikmcearn2);
     screen["newsbtn"].onPress(use_.titleScreen, &TitleScreen::onclicknews);
     screen["sharebtn"].onPress(use_.links, &Links::shareGameFun);
     screen["contactbtn"].onClick(*this, [this] { use_.feedback.ContactFun1(); });
@@ -97,8 +91,8 @@ void LevelSelection::goTotalLevel() {
 void LevelSelection::showPage(int page) {
     Clip& lpan = (*levels())["lpan"];
     lpan.gotoAndStop(page);
-    if (Clip* next = lpan.find("btn1")) next->onClick(*this, [this] { turnPage(+1); });
-    if (Clip* previous = lpan.find("btn2")) previous->onClick(*this, [this] { turnPage(-1); });
+    if (Clip* next = lpan.find("btn1")) next->onClick(*this, &LevelSelection::nextPage);
+    if (Clip* previous = lpan.find("btn2")) previous->onClick(*this, &LevelSelection::prevPage);
     levelCheck_fun2();
 }
 
@@ -140,6 +134,11 @@ void LevelSelection::LoadCheck1(int level) {
     GameLoadfun1();
 }
 
+void LevelSelection::GameLoadfun() {
+    use_.sounds.ClickSound();
+    GameLoadfun1();
+}
+
 void LevelSelection::GameLoadfun1() {
     use_.saved.save(use_.saved.levelComplete, false);
     use_.timeline.goTo(ShellState::GamePage);
@@ -148,6 +147,16 @@ void LevelSelection::GameLoadfun1() {
 void LevelSelection::onclcikHomebtn2() {
     use_.sounds.ClickSound();
     use_.timeline.goTo(ShellState::Title);
+}
+
+void LevelSelection::onclcikmcearn() {
+    use_.sounds.ClickSound();
+    use_.earnPanel.coinPanel();
+}
+
+void LevelSelection::onclcikmcearn2() {
+    use_.sounds.ClickSound();
+    use_.earnPanel.keyPanel();
 }
 
 }  // namespace brindlemark

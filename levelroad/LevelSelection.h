@@ -44,7 +44,8 @@ public:
     void levelCheck_fun2();
     /// Starts the current level or, when it is locked, offers to open it.
     void LoadCheck1(int level);
-    /// Goes to the loading page of the current level.
+    /// Go to the loading page of the current level, with the tap sound and without.
+    void GameLoadfun();
     void GameLoadfun1();
     void hideBadge();
 
@@ -55,10 +56,15 @@ private:
     /// Shows the page that holds the current level.
     void goTotalLevel();
     void showPage(int page);
+    void nextPage() { turnPage(+1); }
+    void prevPage() { turnPage(-1); }
     void turnPage(int step);
     /// A tap on a tile.
     void onSlideChange(int level);
+    /// The home button, the coin counter and the key counter.
     void onclcikHomebtn2();
+    void onclcikmcearn();
+    void onclcikmcearn2();
 
     Neighbours use_;
 };

@@ -100,12 +100,14 @@ void LoadingPage::load(PackageRequest::Source source, Attempt retry) {
     request.code = Code::Allowed;
     request.onProgress = [this](std::size_t loaded, std::size_t total) { showProgress(loaded, total); };
     request.onFailure = [this, retry](const std::string&) { showFailure(retry); };
-    request.onComplete = [this, retry](const PackagePtr& package) {
-        attempt_.release();
-        if (!use_.hostedLevel.FileAfterloaded(package)) return showFailure(retry);
-        page().gotoAndStop(kPlaying);
-    };
+    request.onComplete = [this, retry](const PackagePtr& package) { loadComple(package, retry); };
     use_.platform.packages.load(attempt_, std::move(request));
+}
+
+void LoadingPage::loadComple(const PackagePtr& package, Attempt retry) {
+    attempt_.release();
+    if (!use_.hostedLevel.FileAfterloaded(package)) return showFailure(retry);
+    page().gotoAndStop(kPlaying);
 }
 
 void LoadingPage::showProgress(std::size_t loaded, std::size_t total) {

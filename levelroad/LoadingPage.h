@@ -47,6 +47,7 @@ private:
     void jusDisplay();
     void download();
     void load(PackageRequest::Source source, Attempt retry);
+    void loadComple(const PackagePtr& package, Attempt retry);
 
     void showProgress(std::size_t loaded, std::size_t total);
     void armWeakNetworkNote();

@@ -32,10 +32,6 @@ int ShellHost::walkNO() const {
     return use_.saved.ssst;
 }
 
-int ShellHost::str3() const {
-    return use_.saved.str3;
-}
-
 bool ShellHost::bgsoundon() const {
     return use_.saved.bgsoundon;
 }

@@ -47,7 +47,6 @@ public:
     explicit ShellHost(const Neighbours& neighbours) : use_(neighbours) {}
 
     int walkNO() const override;
-    int str3() const override;
     bool bgsoundon() const override;
     bool effctsound() const override;
     int TotalHintCount() const override;

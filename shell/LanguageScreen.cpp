@@ -27,11 +27,15 @@ void LanguageScreen::enter() {
     use_.timeline["rewardPanel"].hide();
     use_.saved.LangPanelSaw.set(true);
 
-    Clip& panel = use_.timeline["Lmc"].addChild(use_.symbols.getClass(kChooser));
+    use_.timeline["Lmc"].addChild(use_.symbols.getClass(kChooser));
+    chooser()["Titlecontinue"].onPress(*this, &LanguageScreen::Titlecontinuefun1);
+    LanguageSelect();
+}
+
+void LanguageScreen::LanguageSelect() {
     for (int language = 1; language <= kLanguageCount; ++language) {
-        panel.child("l", language).onClick(*this, [this, language] { selectLanguageFun(language); });
+        chooser().child("l", language).onClick(*this, [this, language] { selectLanguageFun(language); });
     }
-    panel["Titlecontinue"].onPress(*this, &LanguageScreen::Titlecontinuefun1);
     markChoice();
 }
 

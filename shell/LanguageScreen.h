@@ -30,6 +30,8 @@ public:
     void enter();
 
 private:
+    /// Wires the language buttons, and marks the current one.
+    void LanguageSelect();
     void selectLanguageFun(int language);
     void markChoice();
     /// The continue button: back to the level that was hidden for this screen, or else to the title.

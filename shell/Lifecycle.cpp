@@ -72,7 +72,7 @@ void Lifecycle::continueFun() {
     use_.sounds.ClickSound();
     if (LevelContainer* level = use_.hostedLevel.gamecontainer()) {
         soundreset(*level);
-        if (level->inPlay()) level->resumePlay();
+        UrateusFun(*level);
     } else if (use_.saved.bgsoundon) {
         use_.sounds.gamesound1();
     }
@@ -86,6 +86,10 @@ void Lifecycle::soundreset(LevelContainer& level) {
         level.gamesound();
     }
     use_.saved.MainStorage();
+}
+
+void Lifecycle::UrateusFun(LevelContainer& level) {
+    if (level.inPlay()) level.resumePlay();
 }
 
 }  // namespace brindlemark

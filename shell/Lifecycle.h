@@ -44,6 +44,8 @@ private:
     void pauseLevel(LevelContainer& level);
     /// Gives the level its music back.
     void soundreset(LevelContainer& level);
+    /// Gives the level its input and its clock back.
+    static void UrateusFun(LevelContainer& level);
 
     Neighbours use_;
 };

@@ -29,10 +29,18 @@ void PrivacyPages::ShowPrivacyPop() {
     pages["prev"].hide();
     pages.show();
 
-    pages["nxt"].onClick(*this, [this] { turnTo(kSecondPageX, "prev"); });
-    pages["prev"].onClick(*this, [this] { turnTo(kFirstPageX, "nxt"); });
-    pages["cls"].onClick(*this, [this] { popup().hide(); });
+    pages["nxt"].onClick(*this, &PrivacyPages::NextPage);
+    pages["prev"].onClick(*this, &PrivacyPages::PrevPage);
+    pages["cls"].onClick(*this, &PrivacyPages::ClsPopup);
     pages["mc.ct"].onClick(*this, &PrivacyPages::PrivacyCtFun);
+}
+
+void PrivacyPages::NextPage() {
+    turnTo(kSecondPageX, "prev");
+}
+
+void PrivacyPages::PrevPage() {
+    turnTo(kFirstPageX, "nxt");
 }
 
 void PrivacyPages::turnTo(float x, const char* wayBack) {
@@ -41,6 +49,10 @@ void PrivacyPages::turnTo(float x, const char* wayBack) {
     pages["prev"].hide();
     use_.platform.stage.tweens().to(turning_, pages["mc"], {.x = x, .time = kTurnTime},
                                     [button = pages[wayBack].shared()] { button->show(); });
+}
+
+void PrivacyPages::ClsPopup() {
+    popup().hide();
 }
 
 void PrivacyPages::PrivacyCtFun() {

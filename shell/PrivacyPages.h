@@ -26,8 +26,12 @@ public:
 
 private:
     Clip& popup() const;
+    void NextPage();
+    void PrevPage();
     /// Slides the strip to `x`. Neither page button shows until it is there; then `wayBack` does.
     void turnTo(float x, const char* wayBack);
+    void ClsPopup();
+    /// The contact link on the second page.
     void PrivacyCtFun();
 
     Neighbours use_;

@@ -29,7 +29,7 @@ struct OtherGame {
 struct Settings {
     /// The installed version. Versions are compared as decimal numbers.
     std::string CurrentVer = build::kVersion;
-    std::string appId = build::kAppId;
+    std::string _appId = build::kAppId;
     std::string server = build::kServer;
     std::string store = build::kStore;
     std::string domain = build::kDomain;
@@ -37,7 +37,7 @@ struct Settings {
     // The store and the maker
 
     /// This game's id in the store, and its page there.
-    std::string MyAirID = "air." + appId;
+    std::string MyAirID = "air." + _appId;
     std::string _urlStr = store + "details?id=" + MyAirID;
     /// The store page that lists the maker's games.
     std::string developerPage = store + "developer?id=tarvo";
@@ -72,7 +72,6 @@ struct Settings {
     /// Answers whenever the network is up.
     std::string reachabilityUrl = server + "ping";
     std::string advertAccount = "brindlemark-adverts";
-    std::string appID = advertAccount + "~1000000000";
     std::string RewaredInterstitialAd = advertAccount + "/1000000001";
     std::string Rewaredvideoads = advertAccount + "/1000000002";
     std::string Rewaredvideoads1 = advertAccount + "/1000000003";

@@ -34,13 +34,6 @@ constexpr std::array<std::string_view, 4> kServers{"local", "main", "local_above
 constexpr std::array kFollowLinks{ContactLink::SocialNetwork, ContactLink::PhotoSite, ContactLink::Microblog,
                                   ContactLink::Messenger};
 
-/// Returns whether the button is now on.
-bool flip(Clip& button) {
-    const bool on = button.currentFrame() == kOff;
-    button.gotoAndStop(on ? kOn : kOff);
-    return on;
-}
-
 }  // namespace
 
 Clip& SettingsPanel::panel() const {
@@ -103,8 +96,7 @@ void SettingsPanel::showTab(Tab tab) {
 
 void SettingsPanel::settingFFun1() {
     Clip& tab = panel();
-    tab["btnMute"].gotoAndStop(use_.saved.bgsoundon ? kOn : kOff);
-    tab["btnMute1"].gotoAndStop(use_.saved.effctsound ? kOn : kOff);
+    soundFFun();
     tab["test_btn"].setVisible(use_.saved.consent_showed);
     showSignInButtons();
     showServer();
@@ -143,15 +135,23 @@ void SettingsPanel::showSignInButtons() {
     panel()["switchAcc"].setVisible(use_.signIn.isSignedIn());
 }
 
+void SettingsPanel::soundFFun() {
+    panel()["btnMute"].gotoAndStop(use_.saved.bgsoundon ? kOn : kOff);
+    panel()["btnMute1"].gotoAndStop(use_.saved.effctsound ? kOn : kOff);
+}
+
+// No tap is played: stopping or restarting the music would cut it off at once.
 void SettingsPanel::effectfun() {
-    use_.saved.save(use_.saved.bgsoundon, flip(panel()["btnMute"]));
+    use_.sounds.bgsoundvarcheck();
+    soundFFun();
     use_.sounds.gamesound1();
 }
 
 // The tap is heard both ways: before effects go off, and after they come on.
 void SettingsPanel::effectfun1() {
     use_.sounds.ClickSound();
-    use_.saved.save(use_.saved.effctsound, flip(panel()["btnMute1"]));
+    use_.sounds.effectsoundvarcheck();
+    soundFFun();
     use_.sounds.ClickSound();
 }
 

@@ -52,17 +52,22 @@ private:
     Clip& panel() const;
     void open();
     void showTab(Tab tab);
+    /// Each fills and wires the tab of its number.
     void settingFFun1();
     void settingFFun2();
     void settingFFun3();
+    /// A tab button, and the close button.
     void settframefun(Tab tab);
     void closeFun22();
 
+    /// Sets the two sound buttons from the switches.
+    void soundFFun();
     /// The music button, and the effects button.
     void effectfun();
     void effectfun1();
     void showServer();
     void serverSELECT();
+    /// The rate button, and the contact button.
     void onClikt();
     void onShare();
     void gotoLanguage();

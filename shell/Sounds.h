@@ -25,7 +25,6 @@ public:
     void ClickSound() { Playsound("arrowsnd"); }
     void btnSoundFun() { ClickSound(); }
     void panelSoundFun() { Playsound("panelpop"); }
-    void PlayClapSound() { Playsound("clapping"); }
     /// Stops the effect that was started last.
     void soundStop();
 

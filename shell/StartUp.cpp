@@ -100,16 +100,18 @@ void StartUp::coremob() {
 }
 
 void StartUp::preloader() {
-    use_.symbols.load("DesignPanel", [this] {
-        use_.platform.loop.after(*this, kWaitAfterLoading, [this] {
-            use_.sounds.gamesound1();
-            use_.timeline.goTo(ShellState::Maintitle);
-        });
-    });
+    use_.symbols.load("DesignPanel", [this] { graphicsLoaded(); });
     use_.exitPanel.setUp();
     use_.promotion.newgamepromotionHandler();
     use_.promotion.newGamePromotion1();
     use_.updateChecker.load_newgamefun();
+}
+
+void StartUp::graphicsLoaded() {
+    use_.platform.loop.after(*this, kWaitAfterLoading, [this] {
+        use_.sounds.gamesound1();
+        use_.timeline.goTo(ShellState::Maintitle);
+    });
 }
 
 void StartUp::Maintitle() {

@@ -18,7 +18,6 @@ class Promotion;
 class PushRegistration;
 class RewardPopups;
 class SavedGame;
-class ShellTimeline;
 class SignIn;
 class Sounds;
 class Symbols;
@@ -66,6 +65,8 @@ private:
     void promote();
     void coremob();
     void preloader();
+    /// The package `DesignPanel` has loaded.
+    void graphicsLoaded();
     void Maintitle();
     void inASecond(ShellState next);
 

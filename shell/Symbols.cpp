@@ -13,7 +13,7 @@ void Symbols::load(std::string name, std::function<void()> loaded) {
     request.name = std::move(name);
     request.onComplete = [this, loaded = std::move(loaded)](PackagePtr package) {
         space_.add(std::move(package));
-        if (loaded) loaded();
+        loaded();
     };
     request.onFailure = [this](const std::string& reason) {
         use_.platform.device.exitWithError("Brindlemark is not installed properly: " + reason);

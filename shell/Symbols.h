@@ -20,7 +20,7 @@ public:
 
     /// Loads one of the application's packages into the space, and then runs `loaded`. A package that does
     /// not load is a broken installation, and ends the application.
-    void load(std::string name, std::function<void()> loaded = {});
+    void load(std::string name, std::function<void()> loaded);
 
     /// A new instance of the symbol. A missing one is an error.
     ClipPtr getClass(std::string_view name) const { return space_.create(name); }

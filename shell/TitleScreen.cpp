@@ -38,6 +38,7 @@ void TitleScreen::enter() {
 
     askForDailyReward();
     use_.dailyReward.showWaitingReward();
+    // The question follows a player who is quick to leave, so that the first level's free help is not missed.
     use_.platform.loop.after(*this, kFirstRunDelay, [this] { use_.firstRunChoice.Begpop_Fun(); });
     use_.wallet.updateCoins();
 }

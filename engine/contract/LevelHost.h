@@ -31,8 +31,6 @@ public:
 
     /// The number of the current level.
     virtual int walkNO() const = 0;
-    /// The number of the current language.
-    virtual int str3() const = 0;
     virtual bool bgsoundon() const = 0;
     virtual bool effctsound() const = 0;
     /// The coins. Never below zero.

@@ -22,10 +22,6 @@ StandaloneHost::StandaloneHost(Owner& parent, Platform& platform, LevelContainer
     platform_.device.listen(DeviceEvent::Deactivate, *this, [this] { save(); });
 }
 
-int StandaloneHost::str3() const {
-    return platform_.stage.language();
-}
-
 ClipPtr StandaloneHost::getClass(std::string_view symbol) {
     return library_.hasSymbol(symbol) ? library_.create(symbol) : level_.create(symbol);
 }

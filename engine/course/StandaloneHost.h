@@ -21,7 +21,6 @@ public:
     void save();
 
     int walkNO() const override { return number_; }
-    int str3() const override;
     bool bgsoundon() const override { return true; }
     bool effctsound() const override { return true; }
     int TotalHintCount() const override { return kCoins; }

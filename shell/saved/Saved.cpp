@@ -83,13 +83,6 @@ void SavedList::add(const Value& value) {
     put();
 }
 
-void SavedList::remove(const Value& value) {
-    for (std::size_t index = get().size(); index-- > 0;) {
-        if (get().at(index) == value) content().erase(index);
-    }
-    put();
-}
-
 SavedByLevel::SavedByLevel(MainRecord& record, std::string key, int zeros)
     : Saved(record, std::move(key), newGameLevels(zeros)) {}
 

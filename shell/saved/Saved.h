@@ -100,8 +100,6 @@ public:
     void append(Value value);
     /// Appends the value unless it is there.
     void add(const Value& value);
-    /// Takes out every entry of that value.
-    void remove(const Value& value);
 };
 
 /// A whole number for each level, in a list indexed by level number.

@@ -28,7 +28,10 @@ void SavedGame::retriveDatas1() {
 
     const bool starting =
         use_.timeline.state() > ShellState::Declaration && use_.timeline.state() < ShellState::Title;
+    const int currentLevel = saved.ssst;
     saved.record.restoreFields(starting ? MainRecord::Preferences::Keep : MainRecord::Preferences::Restore);
+    // Past the title a level may be under way, and it must not be stored or completed under another's number.
+    if (use_.timeline.state() > ShellState::Title) saved.ssst.set(currentLevel);
     use_.platform.stage.setLanguage(languageNumber(saved.Language.get()).value_or(kEnglish));
     if (!saved.ArrayChecked1) openStartedLevels();
     use_.wallet.updateCoins();

@@ -39,7 +39,6 @@ public:
     std::vector<std::string> asked;
 
     int walkNO() const override { return level; }
-    int str3() const override { return kEnglish; }
     bool bgsoundon() const override { return music; }
     bool effctsound() const override { return effects; }
     int TotalHintCount() const override { return coins; }

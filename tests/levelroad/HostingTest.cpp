@@ -131,6 +131,19 @@ TEST(Leaving, ALevelThatWasLeftNeverActsAgain) {
     EXPECT_EQ(game.platform().audio().loop(), "bgSnd");
 }
 
+TEST(Leaving, ACloudCopyAdoptedInsideALevelKeepsBothLevelsApart) {
+    Road game;
+    game.continueAtHatch(2);
+    const Map cloudProgress{{"saved", "saved"}, {"labelname", "main1"}};
+    game.shell().savedGame.adopt(
+        {{"tcoin", 40}, {"ssst", 7}, {"Object1to10", Map{{"Game7", cloudProgress}}}});
+    game.finishLevel();
+    game.leaveByBackKey();
+    EXPECT_TRUE(game.saved().isCompleted(2));
+    EXPECT_FALSE(game.saved().isCompleted(7));
+    EXPECT_EQ(game.storedProgress(7).get("labelname"), "main1");
+}
+
 TEST(LanguageInALevel, ItLeadsThroughTheLevelsTitlePageBackIntoTheRoomAsOftenAsAsked) {
     Road game;
     game.continueAtHatch(2);

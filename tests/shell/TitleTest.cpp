@@ -60,6 +60,18 @@ TEST_F(Title, PlayContinuesTheLastLevelEntered) {
     EXPECT_EQ(game.stored().get("ssst"), 4);
 }
 
+TEST_F(Title, TheFirstRunQuestionFollowsAQuickPlayerToTheLoadingPage) {
+    game.preset({{"Begpop_var", false}, {"Expert_var", false}});
+    game.launch();
+    game.finishStartUp();
+    game.advance(650ms);
+    game.tap("start_mc");
+    game.advance(1s);
+    EXPECT_EQ(game.state(), ShellState::GamePage);
+    game.tap("beginner_pop.beginer");
+    EXPECT_TRUE(game.saved().Beginner_var);
+}
+
 TEST_F(Title, TheLanguageButtonLeadsBackToTheOpenSettings) {
     game.launchToTitle();
     openSettings();
