@@ -9,8 +9,9 @@
 namespace brindlemark {
 namespace {
 
-/// The twin's time for an entrance to end, and then between its looks, which tell what goes on moving.
-constexpr Time kSettling = 1500ms;
+/// The twin looks only when all that passes by itself has passed, so that the window may be any amount ahead.
+constexpr Time kSettling = 20s;
+/// Its looks tell what goes on moving even then.
 constexpr Time kBetweenLooks = 370ms;
 constexpr int kLooks = 4;
 
@@ -53,9 +54,7 @@ void TwinnedGame::click(const Finder& find) {
 
 TwinnedGame::Click TwinnedGame::watchBoth(const Finder& find) {
     twin_.advance(kSettling);
-    if (!twin_.platform().advanceUntil([&] { return find() && isInReach(twin_.stages(), *find()); }))
-        throw std::runtime_error("the twin never shows what is looked for");
-    twin_.advance(kSettling);
+    if (!find()) throw std::runtime_error("the twin does not show what is looked for");
 
     const Bitmap before = picture_;
     std::vector<Bitmap> looks;

@@ -22,7 +22,7 @@ public:
     bool close();
 
     TestGame& twin() { return twin_; }
-    /// Waits until the twin can tap the element, and the window shows it in the same surroundings.
+    /// Lets the twin come to rest, and waits until the window shows the element in the same surroundings.
     void see(const Finder& find);
     /// The same, and then clicks it in both.
     void click(const Finder& find);
