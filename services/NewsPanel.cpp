@@ -68,7 +68,6 @@ void NewsPanel::fill() {
 void NewsPanel::fillBar(int number) {
     Clip& shown = panel().child("gamebar", number);
     shown["m1"].gotoAndStop(bar(number).entry());
-    shown["title"].setText(bar(number).game().name);
     shown["N1"].onPress(*this, [this, number] { gamebarFun(number); });
 }
 
