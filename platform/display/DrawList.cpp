@@ -13,8 +13,8 @@ constexpr float kPressedBrightness = 0.8f;
 /// Walks the tree. The state that an element hands down to its children is a command without art.
 class Flattener {
 public:
-    Flattener(const Pointer& pointer, DrawList& list)
-        : pressed_(pointer.pressed()), dragged_(pointer.dragged()), list_(list) {}
+    Flattener(const Pointer& pointer, bool rightToLeft, DrawList& list)
+        : pressed_(pointer.pressed()), dragged_(pointer.dragged()), rightToLeft_(rightToLeft), list_(list) {}
 
     void addStage(const Clip& root) {
         add(root, {});
@@ -25,7 +25,9 @@ public:
 private:
     void add(const Clip& clip, DrawCommand state) {
         if (!clip.visible() || clip.alpha() <= 0) return;
-        state.transform = state.transform * clip.transform();
+        Matrix place = clip.transform();
+        if (rightToLeft_) place.tx += clip.layout()->rtlShift;
+        state.transform = state.transform * place;
         state.alpha *= std::min(clip.alpha(), 1.0f);
         if (&clip == pressed_ && clip.layout()->button == ButtonKind::Sinking) sink(clip, state);
         if (const auto& mask = clip.layout()->mask)
@@ -67,13 +69,14 @@ private:
 
     const Clip* pressed_;
     const Clip* dragged_;
+    bool rightToLeft_;
     DrawList& list_;
 };
 
 }  // namespace
 
 void appendDrawing(Stage& stage, DrawList& list) {
-    Flattener(stage.pointer(), list).addStage(stage.root());
+    Flattener(stage.pointer(), readsFromTheRight(stage.language()), list).addStage(stage.root());
 }
 
 }  // namespace brindlemark

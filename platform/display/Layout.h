@@ -49,6 +49,7 @@ struct Layout {
     Pose pose;
     Point pivot;
     std::vector<Track> tracks;
+    float rtlShift = 0;  ///< how far to the right it is drawn in a language that reads from the right
     bool visible = true;
     bool input = true;
     ButtonKind button = ButtonKind::None;

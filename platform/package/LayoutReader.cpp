@@ -75,6 +75,7 @@ void readPlace(Attributes& attributes, Layout& layout) {
         if (const auto value = poseValue(attributes, which)) layout.pose.*which.property = *value;
     }
     layout.pivot = attributes.point("pivot").value_or(Point{});
+    layout.rtlShift = attributes.number("rtlShift").value_or(0);
     layout.visible = attributes.flag("visible", true);
     layout.input = attributes.flag("input", true);
     layout.button = attributes.choice(

@@ -33,6 +33,10 @@ constexpr const LanguageInfo& languageInfo(int number) {
     return kLanguages[(isLanguage(number) ? number : kEnglish) - 1];
 }
 
+constexpr bool readsFromTheRight(int number) {
+    return languageInfo(number).name == "arabic";
+}
+
 constexpr std::optional<int> languageNumber(std::string_view name) {
     for (int number = 1; number <= kLanguageCount; ++number) {
         if (languageInfo(number).name == name) return number;

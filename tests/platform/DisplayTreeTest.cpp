@@ -232,6 +232,17 @@ TEST_F(DisplayTree, ALocalisedTextFollowsTheStageAndFallsBackToEnglish) {
     EXPECT_EQ(drawing().at(0).text, "5 Münzen");
 }
 
+TEST_F(DisplayTree, AnElementIsDrawnShiftedOnlyWhileTheLanguageReadsFromTheRight) {
+    Layout number = plate("number", {100, 0, 20, 20});
+    number.rtlShift = -60;
+    place({.pose = {.scaleX = 2}, .children = {number}});
+
+    stage.setLanguage(*languageNumber("arabic"));
+    EXPECT_EQ(drawing().at(0).transform.tx, 80);
+    stage.setLanguage(kEnglish);
+    EXPECT_EQ(drawing().at(0).transform.tx, 200);
+}
+
 TEST_F(DisplayTree, ADraggedElementFollowsThePointerOutOfATurnedAndMaskedParent) {
     Layout turned{.name = "slots",
                   .pose = {.x = 100, .scaleX = 2, .scaleY = 2, .rotation = 90},
