@@ -21,6 +21,10 @@ public:
     virtual void exit() = 0;
     /// Tells the player why the application cannot run, and ends it with a failing exit code.
     virtual void exitWithError(const std::string& message) = 0;
+    /// The same, for one of the application's own packages that does not load. `reason` names its file.
+    void exitAsBroken(const std::string& reason) {
+        exitWithError("Brindlemark is not installed properly: " + reason);
+    }
 
     /// Hands an http, https or mailto address to the browser or the mail application, and refuses any other.
     virtual bool openUrl(const std::string& url) = 0;

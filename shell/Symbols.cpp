@@ -15,9 +15,7 @@ void Symbols::load(std::string name, std::function<void()> loaded) {
         space_.add(std::move(package));
         loaded();
     };
-    request.onFailure = [this](const std::string& reason) {
-        use_.platform.device.exitWithError("Brindlemark is not installed properly: " + reason);
-    };
+    request.onFailure = [this](const std::string& reason) { use_.platform.device.exitAsBroken(reason); };
     use_.platform.packages.load(*this, std::move(request));
 }
 

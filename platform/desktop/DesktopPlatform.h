@@ -71,7 +71,8 @@ private:
     CurlHttp http_{loop_};
     PackageLoader packages_;
     StageStack stages_{loop_};
-    DeviceDialogs dialogs_{stages_, packages_};
+    DeviceDialogs dialogs_{stages_, packages_,
+                           [this](const std::string& reason) { device_.exitAsBroken(reason); }};
     DesktopDevice device_{loop_, window_, dialogs_};
     WindowEvents events_{window_, stages_, device_};
     Platform platform_;

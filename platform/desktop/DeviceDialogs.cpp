@@ -1,6 +1,5 @@
 #include "platform/desktop/DeviceDialogs.h"
 
-#include "platform/MissingError.h"
 #include "platform/desktop/StageStack.h"
 #include "platform/package/PackageLoader.h"
 
@@ -11,8 +10,8 @@ constexpr const char* kPackageName = "Device";
 
 }  // namespace
 
-DeviceDialogs::DeviceDialogs(StageStack& stages, PackageLoader& packages)
-    : stages_(stages), packages_(packages), symbols_(stages.dialogs()) {}
+DeviceDialogs::DeviceDialogs(StageStack& stages, PackageLoader& packages, FailureHandler onBroken)
+    : stages_(stages), packages_(packages), onBroken_(std::move(onBroken)), symbols_(stages.dialogs()) {}
 
 Stage& DeviceDialogs::stage() const {
     return stages_.dialogs();
@@ -31,10 +30,7 @@ void DeviceDialogs::open(const Owner& owner, std::string symbol, std::function<v
         if (!std::exchange(loaded_, true)) symbols_.add(std::move(package));
         show();
     };
-    const auto complain = [symbol](const std::string& reason) {
-        throw MissingError("dialog", symbol, reason);
-    };
-    packages_.load(owner, {.name = kPackageName, .onComplete = keep, .onFailure = complain});
+    packages_.load(owner, {.name = kPackageName, .onComplete = keep, .onFailure = onBroken_});
 }
 
 }  // namespace brindlemark

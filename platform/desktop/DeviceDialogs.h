@@ -13,7 +13,10 @@ class StageStack;
 
 class DeviceDialogs {
 public:
-    DeviceDialogs(StageStack& stages, PackageLoader& packages);
+    using FailureHandler = std::function<void(const std::string& reason)>;
+
+    /// `onBroken` is told when the package does not load.
+    DeviceDialogs(StageStack& stages, PackageLoader& packages, FailureHandler onBroken);
 
     Stage& stage() const;
     /// Shows a new instance of `symbol` and hands it to `onOpen`, as a later event, unless `owner` has ended.
@@ -23,6 +26,7 @@ public:
 private:
     StageStack& stages_;
     PackageLoader& packages_;
+    FailureHandler onBroken_;
     SymbolSpace symbols_;
     bool loaded_ = false;
 };

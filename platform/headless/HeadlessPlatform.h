@@ -93,7 +93,8 @@ private:
     std::unique_ptr<CurlHttp> realHttp_;
     bool serverStalled_ = false;
     PackageLoader packages_;
-    DeviceDialogs dialogs_{stages_, packages_};
+    DeviceDialogs dialogs_{stages_, packages_,
+                           [this](const std::string& reason) { device_.exitAsBroken(reason); }};
     FakeAdverts adverts_{loop_, device_};
     FakeConsent consent_{loop_};
     FakeGameServices gameServices_{loop_};

@@ -56,7 +56,7 @@ TEST(StartUp, DeactivationQuitsEarlyAndOnlyPausesLater) {
 }
 
 TEST(StartUp, APackageThatDoesNotLoadEndsTheGameWithItsName) {
-    const std::vector<std::string> packages{"Shell.pkg", "RandomUI.pkg", "DesignPanel.pkg"};
+    const std::vector<std::string> packages{"Shell.pkg", "RandomUI.pkg", "DesignPanel.pkg", "Device.pkg"};
     for (const std::string& missing : packages) {
         TemporaryFolder folder;
         for (const std::string& file : packages) {
@@ -65,6 +65,8 @@ TEST(StartUp, APackageThatDoesNotLoadEndsTheGameWithItsName) {
         HeadlessOptions options;
         options.packageFolder = folder.path();
         TestGame game(options);
+        const Owner window;
+        game.platform().dialogs().open(window, "windowIcon", [](Clip&) {});
         game.launch();
         game.waitUntil([&] { return game.platform().device().exitError.has_value(); });
         EXPECT_THAT(game.platform().device().exitError.value_or(""), HasSubstr(missing));
