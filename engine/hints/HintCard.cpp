@@ -38,9 +38,10 @@ void HintCard::animate(Clip& hintani) {
     // The guided tutorial asks again every second, and must not keep a longer animation from ending.
     if (hintani.currentLabel() != kAnimationStart || hintani.isPlaying()) return;
     use_.screen.enablefalse();
-    const auto mchintfun2 = [this, &hintani] {
+    const auto mchintfun2 = [this, &hintani, lock = use_.screen.locksTaken()] {
         hintani.stop();
-        use_.screen.enabletrue();
+        // After a paid hint the shell unlocks early, and the player may have set something else going since.
+        if (use_.screen.locksTaken() == lock) use_.screen.enabletrue();
     };
     hintani.attachScripts(*this, {{kAnimationEnd, mchintfun2}});
     hintani.gotoAndPlay(2);

@@ -43,8 +43,13 @@ public:
     void goTo(std::string_view state) { gameMc_->gotoAndStop(state); }
 
     /// The input lock. While it is on, the level swallows every press.
-    void enablefalse() { gameMc_->setChildrenInput(false); }
+    void enablefalse() {
+        ++locksTaken_;
+        gameMc_->setChildrenInput(false);
+    }
     void enabletrue() { gameMc_->setChildrenInput(true); }
+    /// Tells an animation whether the lock is still the one that it took.
+    int locksTaken() const { return locksTaken_; }
 
     /// Takes the symbols over and puts them, at rest, into their holders.
     void assemble();
@@ -68,6 +73,7 @@ private:
     void setControls(bool inRoom);
 
     ClipPtr gameMc_;
+    int locksTaken_ = 0;
     HostLink& shell_;
     Symbols symbols_;
 };

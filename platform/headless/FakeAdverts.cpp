@@ -10,7 +10,10 @@ AdvertUnit* FakeAdverts::createUnit(AdvertFormat format, const std::string& unit
 
 void FakeAdverts::present(Listener report) {
     const auto send = [&](AdvertEvent event, Time delay) {
-        loop().after(*this, delay, [report, event] { report(event); });
+        loop().after(*this, delay, [this, report, event] {
+            showing = event == AdvertEvent::Shown;
+            report(event);
+        });
     };
     if (ending == Ending::FailsToShow) return send(AdvertEvent::ShowFailed, 0s);
     ++timesShown;

@@ -23,6 +23,8 @@ public:
     /// The ids of the units, in the order of their creation.
     std::vector<std::string> unitIds;
     int timesShown = 0;
+    /// An advert covers the game.
+    bool showing = false;
 
     AdvertUnit* createUnit(AdvertFormat format, const std::string& unitId, const Owner& owner,
                            Listener listener) override;

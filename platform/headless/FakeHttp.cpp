@@ -15,12 +15,13 @@ void FakeHttp::respond(std::string prefix, Responder responder) {
     routes_.push_back({std::move(prefix), std::move(responder)});
 }
 
-void FakeHttp::serveFolder(const std::string& prefix, std::string folder) {
-    respond(prefix, [start = prefix.size(), folder = std::move(folder)](const Sent& request) {
+void FakeHttp::serveFolder(const std::string& prefix, std::string folder, Time delay) {
+    respond(prefix, [start = prefix.size(), folder = std::move(folder), delay](const Sent& request) {
         const std::string rest = request.url.substr(start);
         const std::filesystem::path file = folder + "/" + rest.substr(0, rest.find('?'));
         const auto content = FolderStorage(file.parent_path()).read(file.filename().string());
-        return content ? FakeAnswer{.body = toText(*content)} : FakeAnswer{.status = 404};
+        return content ? FakeAnswer{.body = toText(*content), .delay = delay}
+                       : FakeAnswer{.status = 404, .delay = delay};
     });
 }
 

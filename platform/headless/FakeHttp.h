@@ -38,7 +38,7 @@ public:
     void respond(std::string prefix, Responder responder);
     void refuse(std::string prefix) { route(std::move(prefix), {.status = 0}); }
     /// Answers with the file that the rest of the address names in `folder`, or with 404.
-    void serveFolder(const std::string& prefix, std::string folder);
+    void serveFolder(const std::string& prefix, std::string folder, Time delay = FakeAnswer().delay);
 
     /// How many of the requests have `part` in their address.
     int timesAsked(std::string_view part) const;

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
-namespace brindlemark {
+#include "tests/support/Dice.h"
 
-using Dice = std::mt19937;
+namespace brindlemark {
 
 struct FuzzTarget {
     std::string name;

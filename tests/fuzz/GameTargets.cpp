@@ -3,7 +3,6 @@
 // whole.
 #include <strings.h>
 
-#include "levelroad/StoredPackages.h"
 #include "platform/Xml.h"
 #include "platform/record/Amf3.h"
 #include "platform/record/Json.h"
@@ -27,16 +26,6 @@ std::string contentFolder() {
     return buildFolder() + "/content";
 }
 
-const std::vector<PackagePtr>& ownPackages() {
-    static const auto packages = [] {
-        TestPlatform platform;
-        return std::vector{platform.loadPackage("Shell"), platform.loadPackage("RandomUI"),
-                           platform.loadPackage("DesignPanel"),
-                           platform.loadPackage(packageName(1), Code::Allowed)};
-    }();
-    return packages;
-}
-
 bool isWebLink(const std::string& url) {
     return strncasecmp(url.c_str(), "http", 4) == 0;
 }
@@ -45,7 +34,7 @@ bool isWebLink(const std::string& url) {
 class FuzzedGame : public TestGame {
 public:
     FuzzedGame() {
-        for (const PackagePtr& package : ownPackages()) platform().platform().packages.preload(package);
+        preloadPackages();
         platform().http().serveFolder(settings.server, contentFolder());
         serve(settings.dateUrl, "1800000000");
     }

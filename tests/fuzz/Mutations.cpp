@@ -31,15 +31,6 @@ constexpr std::array kAwkwardTexts{"",           "0",
                                    "../x",       "file:///etc/passwd",
                                    "0 0 0 0",    "1e38 1e38 1e38 1e38"};
 
-/// From 0, and less than `count`.
-std::size_t below(std::size_t count, Dice& dice) {
-    return dice() % count;
-}
-
-auto oneOf(const auto& choices, Dice& dice) {
-    return choices[below(choices.size(), dice)];
-}
-
 std::size_t someChanges(Dice& dice) {
     return 1 + below(kMostChanges, dice);
 }

@@ -132,6 +132,23 @@ TEST_F(Level1Rules, ASkipOpensTheDrawerAndIsFreeOnlyInTheTutorial) {
     EXPECT_EQ(coins(), before - 25);
 }
 
+TEST_F(Level1Rules, ACardThatWasClosedWhileItMovedDoesNotEndALaterLock) {
+    player.skipTutorial();
+    player.takeTornPaper();
+    player.takeFile();
+    player.takePaperPiece();
+    player.mendTornPaper();
+    player.tap("mov2");
+    player.tap("panell.n2.mc2.mc2a.a1");
+    player.tap(player.control("hint_btn"));
+    player.tap("mcHintContainer.but");
+    ASSERT_TRUE(player["mcHintContainer.hintani"].isPlaying());
+
+    player.tap(player.control("taskl"));
+    player.waitForInput();
+    EXPECT_FALSE(player.shows("taskcompl"));
+}
+
 TEST_F(Level1Rules, AScrapFitsOnlyItsOwnGapAndIsNotSavedAlone) {
     layScrapsOut();
     for (const char* wrongGap : {"panell.mc.zm9.hit1", "panell.mc.zm9.hit3"}) {

@@ -4,6 +4,19 @@
 #include "tests/support/Folders.h"
 
 namespace brindlemark {
+namespace {
+
+const std::vector<PackagePtr>& ownPackages() {
+    static const auto packages = [] {
+        TestPlatform platform;
+        return std::vector{platform.loadPackage("Shell"), platform.loadPackage("RandomUI"),
+                           platform.loadPackage("DesignPanel"),
+                           platform.loadPackage(packageName(1), Code::Allowed)};
+    }();
+    return packages;
+}
+
+}  // namespace
 
 TestGame::TestGame(HeadlessOptions options) : options_(std::move(options)) {
     if (!options_.storage) options_.storage = &files_;
@@ -44,6 +57,10 @@ LevelContainer& TestGame::enterLevel() {
 LevelContainer& TestGame::playLevel() {
     if (enterLevel().isAt(levelState::kInst)) platform_->tap(level().gameMc()["imc.instUI.nxtbtn"]);
     return level();
+}
+
+void TestGame::preloadPackages() {
+    for (const PackagePtr& package : ownPackages()) platform_->platform().packages.preload(package);
 }
 
 void TestGame::serveLevels() {

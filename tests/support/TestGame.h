@@ -40,6 +40,8 @@ public:
     LevelContainer& enterLevel();
     /// The same, going on past the instructions.
     LevelContainer& playLevel();
+    /// For a test that launches very often: the next launch shares the application's packages with others.
+    void preloadPackages();
     /// Makes the fake network offer the build's level packages.
     void serveLevels();
     /// Ends the run without warning, and makes a new platform on the same storage. Launch again after it.
