@@ -79,9 +79,7 @@ std::string nameOf(const testing::TestParamInfo<int>& language) {
     return std::string(languageInfo(language.param).name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values(kEnglish), nameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Languages, TranslationTest,
-                         testing::Range(kEnglish + 1, kLanguageCount + 1), nameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Range(kEnglish, kLanguageCount + 1), nameOf);
 
 TEST(CatalogueTest, EveryKeyIsShownSomewhere) {
     const TextSurvey survey;
