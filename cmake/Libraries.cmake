@@ -9,7 +9,6 @@ pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
-pkg_check_modules(pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(webp REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)

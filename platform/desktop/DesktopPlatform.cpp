@@ -104,32 +104,39 @@ void DesktopPlatform::runTimers() {
 bool DesktopPlatform::draw(Clock::time_point woke) {
     drawAt_.reset();
     if (events_.minimised()) return false;
-    forecastAt_ = lastForecast_ + kForecastPeriod;
 
     std::size_t pixels = 0;
     loop_.dispatch([&] { pixels = window_.show(stages_.drawing()); });
+    if (window_.painter().takeSceneChange()) forecastAt_ = lastForecast_ + kForecastPeriod;
     if (pixels == 0) return false;
     lastShown_ = woke;
     return true;
 }
 
 void DesktopPlatform::loadAhead() {
-    if (forecastAt_ && *forecastAt_ <= Clock::now()) {
+    if (forecastAt_ && *forecastAt_ <= loop_.now()) {
         forecastAt_.reset();
-        lastForecast_ = Clock::now();
+        lastForecast_ = loop_.now();
         window_.painter().expect(upcomingPictures(stages_.game().root(), packages_.opened()));
         audio_.trim();
-    } else {
+        for (const PackagePtr& package : packages_.opened()) {
+            for (const auto& [name, sound] : package->sounds) audio_.expect(sound);
+        }
+    } else if (window_.painter().sprites().isLoadingAhead()) {
         window_.painter().sprites().loadAhead();
+    } else {
+        audio_.loadAhead();
     }
 }
 
 Time DesktopPlatform::timeToSleep(Time longest) {
-    if (window_.painter().sprites().isLoadingAhead()) return Time::zero();
+    if (window_.painter().sprites().isLoadingAhead() || audio_.isLoadingAhead()) return Time::zero();
     const auto now = Clock::now();
     Clock::time_point until = now + longest;
-    if (const auto due = loop_.nextDue()) until = std::min(until, origin_ + *due);
-    until = std::min({until, drawAt_.value_or(until), forecastAt_.value_or(until)});
+    for (const auto due : {loop_.nextDue(), forecastAt_}) {
+        if (due) until = std::min(until, origin_ + *due);
+    }
+    until = std::min(until, drawAt_.value_or(until));
     return std::chrono::ceil<Time>(until - now);
 }
 

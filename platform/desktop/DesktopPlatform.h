@@ -79,8 +79,10 @@ private:
     Owner errands_;
 
     Clock::time_point origin_;  ///< when the loop's clock was at zero, but for the stalls that it has slipped
-    Clock::time_point lastShown_, lastForecast_;
-    std::optional<Clock::time_point> drawAt_, forecastAt_;
+    Clock::time_point lastShown_;
+    std::optional<Clock::time_point> drawAt_;
+    Time lastForecast_{};  ///< on the loop's clock
+    std::optional<Time> forecastAt_;
 };
 
 }  // namespace brindlemark

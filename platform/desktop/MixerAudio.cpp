@@ -10,9 +10,11 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferFrames = 1024;
+/// 46 ms. With half of it, waking to mix the music takes more than a hundredth of a core.
+constexpr int kBufferFrames = 2048;
 constexpr int kEndlessly = -1;
 constexpr int kAnyVoice = -1;
+constexpr std::size_t kLargestEffectBytes = 100 << 10;
 
 SDL_RWops* reader(const Sound& sound) {
     return SDL_RWFromConstMem(sound.ogg.data(), static_cast<int>(sound.ogg.size()));
@@ -96,6 +98,16 @@ void MixerAudio::trim() {
     std::erase_if(effects_, [this](const auto& effect) {
         return effect.first.expired() && !isPlaying(effect.second.get());
     });
+}
+
+void MixerAudio::expect(const SoundPtr& sound) {
+    if (open_ && sound->ogg.size() <= kLargestEffectBytes && !effects_.contains(sound))
+        expected_.insert(sound);
+}
+
+void MixerAudio::loadAhead() {
+    if (expected_.empty()) return;
+    if (const SoundPtr sound = expected_.extract(expected_.begin()).value().lock()) decoded(sound);
 }
 
 Mix_Chunk* MixerAudio::decoded(const SoundPtr& sound) {

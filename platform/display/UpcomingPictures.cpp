@@ -1,6 +1,9 @@
 #include "platform/display/UpcomingPictures.h"
 
-#include <unordered_set>
+#include <bit>
+#include <ranges>
+#include <set>
+#include <tuple>
 
 #include "platform/display/Clip.h"
 
@@ -22,7 +25,11 @@ public:
             }
         }
         for (const Layout& child : layout->children) {
-            if (!child.existsAt(clip.currentFrame())) addUnbuilt(layout, child);
+            if (child.from > clip.currentFrame()) addUnbuilt(layout, child);
+        }
+        // The further back a frame lies, the less likely it is to return.
+        for (const Layout& child : layout->children | std::views::reverse) {
+            if (child.to < clip.currentFrame()) addUnbuilt(layout, child);
         }
     }
 
@@ -34,10 +41,14 @@ public:
 private:
     void addArt(const LayoutPtr& keeper, const Art& art) {
         const auto* picture = std::get_if<PictureArt>(&art);
-        if (picture && seen_.insert(picture->picture.get()).second) pictures.emplace_back(keeper, &art);
+        if (picture && seen_
+                           .emplace(picture->picture.get(), picture->stretchX, picture->stretchY,
+                                    std::bit_cast<std::uint32_t>(picture->tint))
+                           .second)
+            pictures.emplace_back(keeper, &art);
     }
 
-    std::unordered_set<const Picture*> seen_;
+    std::set<std::tuple<const Picture*, float, float, std::uint32_t>> seen_;
 };
 
 }  // namespace

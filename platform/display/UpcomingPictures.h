@@ -10,8 +10,9 @@ namespace brindlemark {
 
 class Clip;
 
-/// Each picture within `root`, hidden or in another frame or not, once. Those nearest to what is shown in
-/// front come first. After them come those of the symbols that could be created from `packages`.
+/// Each picture within `root`, hidden or in another frame or not, once for each size and tint. Those nearest
+/// to what is shown in front come first. After them come those of the symbols that could be created from
+/// `packages`.
 std::vector<std::shared_ptr<const Art>> upcomingPictures(const Clip& root,
                                                          const std::vector<PackagePtr>& packages = {});
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "tests/support/Pixels.h"
+
 namespace brindlemark {
 namespace {
 
@@ -16,7 +18,7 @@ Sight::Sight(const Bitmap& before, const std::vector<Bitmap>& looks, const Pixel
     for (int y = 0; y < before.height; ++y) {
         for (int x = 0; x < before.width; ++x) {
             const Pixel pixel{static_cast<std::size_t>(y * before.width + x), looks.front().row(y)[x]};
-            const auto shows = [&](const Bitmap& look) { return look.row(y)[x] == pixel.color; };
+            const auto shows = [&](const Bitmap& look) { return lookAlike(look.row(y)[x], pixel.color); };
             if (!std::ranges::all_of(looks, shows)) continue;
             if (focus.covers({x, y, x + 1, y + 1})) focus_.push_back(pixel);
             if (!shows(before)) news_.push_back(pixel);
@@ -31,7 +33,7 @@ bool Sight::isShownBy(const Bitmap& screen) const {
 
 double Sight::shareShown(const std::vector<Pixel>& pixels, const Bitmap& screen) {
     const auto isShown = [colors = screen.row(0)](const Pixel& pixel) {
-        return colors[pixel.index] == pixel.color;
+        return lookAlike(colors[pixel.index], pixel.color);
     };
     return static_cast<double>(std::ranges::count_if(pixels, isShown)) / static_cast<double>(pixels.size());
 }

@@ -12,6 +12,7 @@ namespace {
 
 /// For the last animation to end, and for the pictures to come to be loaded.
 constexpr Time kComingToRest = 7s;
+constexpr Time kChestOpens = 4s;
 constexpr Time kStillFor = 10s;
 constexpr int kVisits = 100;
 constexpr int kStoredLevel = 2;
@@ -41,9 +42,10 @@ Table Benchmark::run() {
     table_.add("press to picture, 99th percentile", game_.presses.percentile(99), 16ms);
     table_.add("longest frame in play", game_.frames.longest(), 41ms);
 
+    const Map completed = game_.shell().levelRecords.recordOf(1).copy();
     enterAndLeaveLevels();
     table_.add("resident memory at the peak", peakResidentMegabytes(), 200, "MB");
-    writeFullRecord();
+    writeFullRecord(completed);
     weighPackages();
     return table_;
 }
@@ -51,7 +53,7 @@ Table Benchmark::run() {
 void Benchmark::reachTitle() {
     const Clip& dialogs = game_.stages().dialogs().root();
     for (const char* symbol : {"pushPrompt", "consentForm"}) {
-        game_.waitUntil([&] {
+        game_.waitFor(symbol, [&] {
             return !dialogs.children().empty() && dialogs.children().back()->layout()->symbol == symbol;
         });
         game_.tap(*ClipPtr(dialogs.children().back()), "accept");
@@ -64,7 +66,7 @@ void Benchmark::reachTitle() {
 
 void Benchmark::playFirstLevel() {
     game_.tap("start_mc");
-    game_.waitUntil([this] { return game_.hostsLevel(); });
+    game_.waitFor("the level", [this] { return game_.hostsLevel(); });
     game_.inPlay = true;
     game_.tap(game_.level().gameMc(), "imc.instUI.nxtbtn");
     Level1Player player(game_);
@@ -75,7 +77,8 @@ void Benchmark::playFirstLevel() {
 }
 
 void Benchmark::playSecondLevel() {
-    game_.waitUntil([this] { return game_.hostsLevel() && game_.level().isAt(levelState::kInst); });
+    game_.waitFor("the level",
+                  [this] { return game_.hostsLevel() && game_.level().isAt(levelState::kInst); });
     game_.inPlay = true;
     game_.tap(game_.level().gameMc(), "imc.instUI.nxtbtn");
     Level2Player player(game_);
@@ -88,6 +91,7 @@ void Benchmark::playSecondLevel() {
 
 void Benchmark::claimChestAndTap(std::string_view button) {
     const ClipPtr result = game_.level().mcGameCong()->shared();
+    game_.advance(kChestOpens);
     game_.tap(*result, "reward.box.claim");
     game_.advance(kComingToRest);
     game_.inPlay = false;
@@ -104,6 +108,7 @@ void Benchmark::measureStillScreen(const std::string& screen) {
 
 void Benchmark::enterAndLeaveLevels() {
     game_.hurried = true;
+    game_.shell().timeline.goTo(ShellState::Title);
     Samples handOvers;
     double afterSecond = 0;
     for (int visit = 1; visit <= kVisits; ++visit) {
@@ -120,7 +125,7 @@ void Benchmark::enterAndLeaveLevels() {
 void Benchmark::enterAndLeave(int level) {
     game_.shell().saved.lastEntryNo.set(level);
     game_.tap("start_mc");
-    game_.waitUntil([this] { return game_.hostsLevel(); });
+    game_.waitFor("the level", [this] { return game_.hostsLevel(); });
     game_.advance(1s);
     if (game_.level().isAt(levelState::kInst)) game_.tap(game_.level().gameMc(), "imc.instUI.nxtbtn");
     game_.advance(kComingToRest);
@@ -128,11 +133,11 @@ void Benchmark::enterAndLeave(int level) {
     game_.advance(kComingToRest);
 }
 
-void Benchmark::writeFullRecord() {
+void Benchmark::writeFullRecord(const Map& levelRecord) {
     SavedState& saved = game_.shell().saved;
     for (int level = 1; level <= kCompletedLevels; ++level) {
         saved.ssst.set(level);
-        game_.shell().levelRecords.storeData1(game_.shell().levelRecords.recordOf(1).copy());
+        game_.shell().levelRecords.storeData1(levelRecord.copy());
         saved.record.sharedobj3.set(levelKey(level), Map());
         saved.completed.mark(levelKey(level));
         saved.completed.mark("Rew" + std::to_string(level));

@@ -21,7 +21,8 @@ private:
     void measureStillScreen(const std::string& screen);
     void enterAndLeaveLevels();
     void enterAndLeave(int level);
-    void writeFullRecord();
+    /// `levelRecord` is what a completed level leaves behind.
+    void writeFullRecord(const Map& levelRecord);
     void weighPackages();
 
     WindowGame& game_;

@@ -45,16 +45,17 @@ LevelContainer& WindowGame::level() {
     return *shell_.hostedLevel.gamecontainer();
 }
 
-void WindowGame::waitUntil(const std::function<bool()>& condition) {
+void WindowGame::waitFor(std::string_view what, const std::function<bool()>& condition) {
     for (Time waited{}; !condition(); waited += kGlance) {
         if (waited > kPatience)
-            throw std::runtime_error("the game is stuck after a press on " + lastPressed_);
+            throw std::runtime_error("waited in vain for " + std::string(what) + " after a press on " +
+                                     lastPressed_);
         advance(kGlance);
     }
 }
 
 void WindowGame::tap(const Clip& root, std::string_view path) {
-    waitUntil([&] { return root.find(path) && isInReach(stages(), *root.find(path)); });
+    waitFor(path, [&] { return root.find(path) && isInReach(stages(), *root.find(path)); });
     advance(kSettling);
     tapAt(aimAt(stages(), *root.find(path)).value());
 }

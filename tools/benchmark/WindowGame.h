@@ -35,7 +35,7 @@ public:
     Platform& platform() { return desktop_.platform(); }
 
     /// Lets time pass until `condition` holds. An error when it never does.
-    void waitUntil(const std::function<bool()>& condition);
+    void waitFor(std::string_view what, const std::function<bool()>& condition);
     /// Waits until `path` below `root` can be tapped and has come to rest, and taps it.
     void tap(const Clip& root, std::string_view path);
     void tap(std::string_view path) { tap(shell_.timeline.root(), path); }

@@ -5,9 +5,6 @@
 namespace brindlemark {
 namespace {
 
-/// The pixels to the unit that pictures are packed at.
-constexpr float kPackedScale = 1.5f;
-
 void addDamage(Damage& damage, const std::vector<Placement>& placements) {
     if (placements.empty()) return;
     PixelRect area = placements.front().bounds.united(placements.back().bounds);
@@ -24,6 +21,8 @@ void addDamage(Damage& damage, const std::vector<Placement>& placements) {
 
 Damage Painter::paint(DrawList list, PaintTarget& target) {
     fitTo(target);
+    dropHiddenHalos(list);
+    noteScene(list);
     Damage damage = replaceItems(std::move(list));
     if (std::exchange(pictureLost_, false) || (target.isAccelerated() && !damage.empty()))
         damage = {projection_.screen};
@@ -46,8 +45,18 @@ void Painter::fitTo(const PaintTarget& target) {
     const Projection projection{target.extent(), target.isAccelerated() ? kPackedScale : INFINITY};
     if (std::exchange(projection_, projection) == projection) return;
     items_.clear();
+    scene_.clear();
     sprites_.reset(projection.screen);
     forgetPicture();
+}
+
+void Painter::noteScene(const DrawList& list) {
+    std::vector<const Art*> scene;
+    for (const DrawCommand& command : list) {
+        if (std::holds_alternative<PictureArt>(*command.art)) scene.push_back(command.art.get());
+    }
+    sceneChanged_ = sceneChanged_ || scene != scene_;
+    scene_ = std::move(scene);
 }
 
 /// Commands that both lists have, in the same order, look as they did. The rest, old and new, are the damage.

@@ -2,6 +2,7 @@
 // and paints only where they differ.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/paint/PaintTarget.h"
@@ -20,6 +21,8 @@ public:
     /// Makes the next painting a whole one.
     void forgetPicture() { pictureLost_ = true; }
 
+    /// Whether, since the last call, a picture has come or gone. One that only moves does not count.
+    bool takeSceneChange() { return std::exchange(sceneChanged_, false); }
     /// The pictures that may soon be shown, most likely first.
     void expect(const std::vector<std::shared_ptr<const Art>>& pictures);
     SpriteCache& sprites() { return sprites_; }
@@ -31,13 +34,15 @@ private:
     };
 
     void fitTo(const PaintTarget& target);
+    void noteScene(const DrawList& list);
     Damage replaceItems(DrawList list);
     void repaint(const PixelRect& area, PaintTarget& target);
 
     Projection projection_;
     SpriteCache sprites_;
     std::vector<Item> items_;
-    bool pictureLost_ = true;
+    std::vector<const Art*> scene_;
+    bool pictureLost_ = true, sceneChanged_ = false;
 };
 
 }  // namespace brindlemark

@@ -1,50 +1,21 @@
 #include "platform/desktop/paint/SoftwareTarget.h"
 
-#include <pixman.h>
+#include <cairo.h>
 
 #include "platform/desktop/paint/Sprite.h"
 
 namespace brindlemark {
 namespace {
 
-using Image =
-    std::unique_ptr<pixman_image_t, decltype([](pixman_image_t* image) { pixman_image_unref(image); })>;
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 constexpr std::uint32_t kBlack = 0xff000000;
-/// What pixman's fixed-point numbers can hold.
-constexpr float kLargestFixed = 32000;
 
-Image sourceImage(const Bitmap& bitmap, bool upright) {
-    Image image(pixman_image_create_bits(bitmap.opaque && upright ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
-                                         bitmap.width, bitmap.height,
-                                         const_cast<std::uint32_t*>(bitmap.row(0)), bitmap.stride()));
-    // An upright bitmap fills whole pixels up to its edge; a turned one fades out there, which smooths it.
-    pixman_image_set_repeat(image.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    return image;
-}
-
-/// False for a transform so extreme that it would show nothing.
-bool setSampling(pixman_image_t* image, const Matrix& toBitmap) {
-    const auto& [a, b, c, d, tx, ty] = toBitmap;
-    if (!(std::ranges::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d), std::abs(tx), std::abs(ty)}) <
-          kLargestFixed)) {
-        return false;
-    }
-    const auto fixed = [](float value) { return pixman_double_to_fixed(double{value}); };
-    const pixman_transform_t transform{
-        {{fixed(a), fixed(c), fixed(tx)}, {fixed(b), fixed(d), fixed(ty)}, {0, 0, pixman_fixed_1}}};
-    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    return pixman_image_set_transform(image, &transform);
-}
-
-bool isWholePixelShift(const Matrix& matrix) {
-    return matrix == Matrix{.tx = std::round(matrix.tx), .ty = std::round(matrix.ty)};
-}
-
-Image veil(float alpha) {
-    if (alpha >= 1) return nullptr;
-    const pixman_color_t color{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
-    return Image(pixman_image_create_solid_fill(&color));
+Surface surfaceOver(const std::uint32_t* pixels, cairo_format_t format, int width, int height, int stride) {
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels));
+    return {cairo_image_surface_create_for_data(bytes, format, width, height, stride),
+            &cairo_surface_destroy};
 }
 
 }  // namespace
@@ -64,18 +35,25 @@ void SoftwareTarget::draw(const BitmapPtr& bitmap, const Blit& blit) {
 }
 
 void SoftwareTarget::blend(const Bitmap& bitmap, const Blit& blit) {
-    const Image source = sourceImage(bitmap, isUpright(blit.matrix));
-    int sourceX = blit.area.left, sourceY = blit.area.top;
-    if (isWholePixelShift(blit.matrix)) {
-        sourceX -= static_cast<int>(blit.matrix.tx);
-        sourceY -= static_cast<int>(blit.matrix.ty);
-    } else if (const auto inverse = blit.matrix.inverse(); !inverse || !setSampling(source.get(), *inverse)) {
-        return;
-    }
-    const Image target(pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, pixels_, stride_));
-    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veil(blit.alpha).get(), target.get(), sourceX,
-                             sourceY, 0, 0, blit.area.left, blit.area.top, blit.area.width(),
-                             blit.area.height());
+    const bool upright = isUpright(blit.matrix);
+    const Surface source =
+        surfaceOver(bitmap.row(0), bitmap.opaque && upright ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                    bitmap.width, bitmap.height, bitmap.stride());
+    const Surface target = surfaceOver(pixels_, CAIRO_FORMAT_ARGB32, width_, height_, stride_);
+    const Context context(cairo_create(target.get()), &cairo_destroy);
+    cairo_t* cairo = context.get();
+    cairo_rectangle(cairo, blit.area.left, blit.area.top, blit.area.width(), blit.area.height());
+    cairo_clip(cairo);
+
+    // A matrix that cannot be inverted makes the context paint nothing, which is what it would show.
+    const auto& [a, b, c, d, tx, ty] = blit.matrix;
+    const cairo_matrix_t matrix{a, b, c, d, tx, ty};
+    cairo_set_matrix(cairo, &matrix);
+    cairo_set_source_surface(cairo, source.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    // An upright bitmap fills whole pixels up to its edge; a turned one fades out there, which smooths it.
+    cairo_pattern_set_extend(cairo_get_source(cairo), upright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+    cairo_paint_with_alpha(cairo, blit.alpha);
 }
 
 Bitmap resized(const Bitmap& bitmap, int width, int height) {

@@ -1,5 +1,5 @@
-// Paints on pixels in memory with pixman, which blends premultiplied colour and filters any affine transform
-// in vector code. SDL's own software renderer does neither.
+// Paints on pixels in memory with Cairo, which blends premultiplied colour and filters any affine transform.
+// SDL's own software renderer does neither.
 #pragma once
 
 #include "platform/desktop/paint/PaintTarget.h"

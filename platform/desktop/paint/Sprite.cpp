@@ -10,13 +10,15 @@ namespace brindlemark {
 namespace {
 
 // An element that grows or shrinks is drawn from a few sizes of sprite, and not from a new one each frame.
-constexpr std::array kScaleSteps{0.125f, 0.25f, 0.5f, 1.0f, 1.5f, 3.0f};
+constexpr std::array kScaleSteps{0.125f, 0.25f, 0.5f, 1.0f, kPackedScale, 3.0f};
 constexpr float kMostMagnified = 1.12f;
 /// Larger art is only ever stretched: a finer sprite would take too long to make.
 constexpr float kLargestRefinedArea = 320 * 320;
 constexpr int kLongestSide = 8192;
 constexpr int kNarrowestStretched = 64;
 constexpr float kHaloReach = 1.5f;
+/// A halo that is blurred over more units is made smaller and stretched, which cannot be seen.
+constexpr float kWidestBlur = 24;
 constexpr float kNegligible = 1e-4f;
 
 Rect grown(const Rect& rect, float margin) {
@@ -34,8 +36,13 @@ Rect paintedBy(const Art& art) {
     return text && text->style.size > 0 ? grown(boundsOf(art), overhangOf(text->style)) : Rect{};
 }
 
-float stepFor(float scale, const Rect& painted) {
-    const float largest = painted.w * painted.h > kLargestRefinedArea ? 1 : kScaleSteps.back();
+float largestStepFor(const Art& art) {
+    const Rect painted = paintedBy(art);
+    if (painted.w * painted.h > kLargestRefinedArea) return 1;
+    return std::holds_alternative<PictureArt>(art) ? kPackedScale : kScaleSteps.back();
+}
+
+float stepFor(float scale, float largest) {
     return *std::ranges::find_if(
         kScaleSteps, [&](float step) { return step == largest || scale <= step * kMostMagnified; });
 }
@@ -148,6 +155,23 @@ std::string Sprite::key() const {
     return writer.key + text;
 }
 
+void dropHiddenHalos(DrawList& list) {
+    const DrawCommand* solid = nullptr;
+    const auto shapeOf = [](const DrawCommand& command) {
+        return PixelRect::nearest(command.transform.apply(paintedBy(*command.art)));
+    };
+    for (DrawCommand& command : list) {
+        if (solid && command.glow == solid->glow && shapeOf(*solid).covers(shapeOf(command))) {
+            command.art = nullptr;
+        } else if (!command.glow) {
+            solid = nullptr;
+        } else if (command.alpha >= 1 && isUpright(command.transform) && isOpaque(*command.art)) {
+            solid = &command;
+        }
+    }
+    std::erase_if(list, [](const DrawCommand& command) { return !command.art; });
+}
+
 Sprite Projection::spriteFor(const DrawCommand& command) const {
     const Matrix stretch = stretchOver(screen);
     const Matrix& own = command.transform;
@@ -157,8 +181,10 @@ Sprite Projection::spriteFor(const DrawCommand& command) const {
         sprite.fullScale = {1 / plate->w, 1 / plate->h};  // a single pixel
         return sprite;
     }
-    const Rect painted = paintedBy(*command.art);
-    sprite.step = {stepFor(std::hypot(own.a, own.b), painted), stepFor(std::hypot(own.c, own.d), painted)};
+    const float largest = largestStepFor(*command.art);
+    sprite.step = {stepFor(std::hypot(own.a, own.b), largest), stepFor(std::hypot(own.c, own.d), largest)};
+    while (sprite.glow && sprite.glow->blur * std::min(sprite.step.x, sprite.step.y) > kWidestBlur)
+        sprite.step = {sprite.step.x / 2, sprite.step.y / 2};
     if (sprite.picture())
         sprite.fullScale = {std::min(stretch.a, finestPicture), std::min(stretch.d, finestPicture)};
     return sprite;

@@ -12,6 +12,9 @@
 
 namespace brindlemark {
 
+/// The pixels to the unit that pictures are packed at.
+inline constexpr float kPackedScale = 1.5f;
+
 /// All that decides the pixels of a sprite.
 struct Sprite {
     std::shared_ptr<const Art> art;
@@ -44,6 +47,9 @@ struct Placement {
 inline bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
 }
+
+/// A part that lies within an opaque part of the same glowing element adds nothing to its outline.
+void dropHiddenHalos(DrawList& list);
 
 /// How the stage is stretched over a screen.
 struct Projection {

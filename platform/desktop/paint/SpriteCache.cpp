@@ -13,7 +13,7 @@ namespace {
 // Budgets, in screenfuls. Loading ahead leaves room for the pictures that it did not foresee.
 constexpr std::size_t kPictureScreens = 23;
 constexpr std::size_t kExpectedScreens = 21;
-constexpr std::size_t kOtherScreens = 4;
+constexpr std::size_t kOtherScreens = 2;
 constexpr std::size_t kLargestScreenCounted = 2560 * 1440;
 
 constexpr std::chrono::milliseconds kMoment{2};
