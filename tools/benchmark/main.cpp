@@ -1,5 +1,5 @@
 // Plays both levels in the real window, and prints the game's speed and memory beside their targets.
-// It takes about six minutes. See docs/performance.md.
+// It takes about five minutes. See docs/performance.md.
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
