@@ -104,7 +104,13 @@ std::optional<Point> HintFollower::glowingCell() const {
     const Rect view =
         player_["mcContent.Hhit1"].stageBounds().united(player_["mcContent.Hhit4"].stageBounds());
     for (const ClipPtr& cell : cells->children()) {
-        if (cell->isPlaying()) return cell->stageBounds().intersected(view).centre();
+        if (!cell->isPlaying()) continue;
+        // The glow reaches beyond the slot, of which only an edge may be in view.
+        for (const ClipPtr& slot : player_["mcContent.mcContainer"].children()) {
+            const Rect box = slot->stageBounds();
+            if (slot->find("mj") && box.contains(cell->stageBounds().centre()))
+                return box.intersected(view).centre();
+        }
     }
     return std::nullopt;
 }

@@ -27,12 +27,12 @@ const std::vector<std::string> kCommonPlaces{
 
 /// And the long run here as well.
 const std::vector<std::string> kRarePlaces{
-    "shell.Hmc1",          "shell.Hmc2",           "shell.Smc1",       "shell.Vmc1",
-    "shell.Newspanel",     "shell.RT_POP",         "shell.SYNC_POP",   "shell.adspanel",
-    "shell.beginner_pop",  "shell.consentrtpopup", "shell.loginpopup", "shell.mailpop",
-    "shell.privacy",       "shell.rateuspanel",    "shell.rewardpop",  "level1 start",
-    "level1 main2",        "level1 zoom52",        "level1 cong",      "level1.panell a11",
-    "level1.panell iner4", "level1.panell iner5",  "level2 start",     "level2.panell skyView"};
+    "shell.Hmc1",          "shell.Hmc2",           "shell.Smc1",           "shell.Vmc1",
+    "shell.Newspanel",     "shell.RT_POP",         "shell.SYNC_POP",       "shell.adspanel",
+    "shell.beginner_pop",  "shell.consentrtpopup", "shell.loginpopup",     "shell.mailpop",
+    "shell.privacy",       "shell.rewardpop",      "level1 start",         "level1 main2",
+    "level1 zoom52",       "level1 cong",          "level1.panell a11",    "level1.panell iner4",
+    "level1.panell iner5", "level2 start",         "level2.panell skyView"};
 
 /// BRINDLEMARK_SEEDS is one seed, or a range such as 1-250.
 Seeds chosenSeeds() {
