@@ -25,6 +25,8 @@ public:
     virtual void applyItemStartRules() {}
     /// Takes finished items away, after each pick-up and when the story popup is closed.
     virtual void applyUsedUpRules() {}
+    /// Takes away the finished items that no room may be entered with.
+    virtual void inerwindowfun() {}
     /// The drop table: a dragged item was let go. Try its uses with `ItemUses`.
     virtual void tryDrop() {}
     /// The strip has changed.

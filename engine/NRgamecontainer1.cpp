@@ -40,12 +40,12 @@ NRgamecontainer1::NRgamecontainer1(const LevelSite& site)
       clock_(*this, {screen, levelRecord, flags, sounds, panell, menu, tutorial}),
       pages_(*this, {screen, shell, levelRecord, sounds}),
       currentlabel_(levelRecord, "labelname") {
-    attachStates();
+    addFrameScriptsToLabels();
 }
 
 NRgamecontainer1::~NRgamecontainer1() = default;
 
-void NRgamecontainer1::attachStates() {
+void NRgamecontainer1::addFrameScriptsToLabels() {
     const auto afterPlay = [this](Action handler) {
         return [this, handler] {
             endPlay();
@@ -53,12 +53,12 @@ void NRgamecontainer1::attachStates() {
         };
     };
     gameMc().attachScripts(life_, {
-                                      {kEmpty, [this] { screen.goTo(kStart); }},
+                                      {kEmpty, [this] { emptyHandler(); }},
                                       {kStart, afterPlay([this] { pages_.startHandler(); })},
                                       {kInst, afterPlay([this] { pages_.instHandler(); })},
                                       {kGame, afterPlay([this] { gameHandler(); })},
                                       {kCong, afterPlay([this] { finish.congHandler(); })},
-                                      {"reset", [this] { screen.goTo(savedScene()); }},
+                                      {"reset", [this] { resetHandler(); }},
                                   });
 }
 
@@ -97,6 +97,7 @@ void NRgamecontainer1::endPlay() {
 
 void NRgamecontainer1::gameHandler() {
     screen.assemble();
+    if (isMobilePlatform()) screen.hidePrices();
     hints.setUp();
     itemHint_.setUp();
     gate.setUp();
@@ -140,7 +141,10 @@ void NRgamecontainer1::enterScene(const LevelTables::Scene& scene) {
     levelRecord.markSaved();
     messages.hide();
     panell.close();
-    if (isRoom(scene.label)) screen.showRoomControls();
+    if (isRoom(scene.label)) {
+        inerwindowfun();
+        screen.showRoomControls();
+    }
     scene.handler();
 }
 

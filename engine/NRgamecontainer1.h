@@ -130,8 +130,10 @@ protected:
     void define(LevelTables tables);
 
 private:
-    void attachStates();
+    void addFrameScriptsToLabels();
     void endPlay();
+    void emptyHandler() { screen.goTo(levelState::kStart); }
+    void resetHandler() { screen.goTo(savedScene()); }
     void gameHandler();
     void startgame();
     void attachInput();

@@ -38,8 +38,8 @@ void CloudChooser::ShowSyncPop(Mode mode) {
     Clip& chooser = panel();
     chooser["alert"].hide();
     chooser["cloud_alert"].gotoAndStop(mode);
-    chooser["LoadcloudSave"].onClick(*this, [this] { choose(kCloud); });
-    chooser["LoadlocalSave"].onClick(*this, [this] { choose(kDevice); });
+    chooser["LoadcloudSave"].onClick(*this, &CloudChooser::loadMyProgressFromCloud);
+    chooser["LoadlocalSave"].onClick(*this, &CloudChooser::loadMyProgressFromLocal);
     chooser["alert.yes"].onClick(*this, &CloudChooser::proceed);
     chooser["alert.no"].onClick(*this, &CloudChooser::abort);
     chooser["btnClose"].onClick(*this, &CloudChooser::close);

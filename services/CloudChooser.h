@@ -37,6 +37,8 @@ private:
     enum Side { kDevice = 1, kCloud = 2 };
 
     Clip& panel() const;
+    void loadMyProgressFromCloud() { choose(kCloud); }
+    void loadMyProgressFromLocal() { choose(kDevice); }
     void choose(Side side);
     /// The confirmation's yes, and its no.
     void proceed();

@@ -36,6 +36,10 @@ void CloudSave::checkAfterSignIn() {
     isAutoCheck_ = !use_.saved.CloudCheck1;
     if (!isAutoCheck_) return;
     use_.saved.CloudCheck1.set(true);
+    CheckNetBeforeAutoSave();
+}
+
+void CloudSave::CheckNetBeforeAutoSave() {
     firstCheckProbe_.request();
 }
 
@@ -47,7 +51,11 @@ void CloudSave::AutoSave() {
     if (!files() || use_.signIn.isSignInFailed() || isSaving_ || LoadAndSave_) return;
     isAutoCheck_ = false;
     LoadAndSave_ = true;
-    use_.indicators.CheckTimeToSave();
+    AutoCheckSnapShot();
+}
+
+void CloudSave::AutoCheckSnapShot() {
+    if (LoadAndSave_ && !isAutoCheck_) use_.indicators.CheckTimeToSave();
     LoadSavedGames();
 }
 

@@ -48,7 +48,10 @@ public:
     void abandonCycle();
 
 private:
+    void CheckNetBeforeAutoSave();
     void AutoSave();
+    /// Reads the cloud copy, with the save indicator on show if that is part of an upload.
+    void AutoCheckSnapShot();
     void LoadSavedGames();
     void OpenSaveGame();
     void CreateSaveGame();
@@ -65,7 +68,8 @@ private:
 
     Neighbours use_;
     NetworkProbe uploadProbe_{use_.platform, use_.settings.reachabilityUrl, [this] { AutoSave(); }};
-    NetworkProbe firstCheckProbe_{use_.platform, use_.settings.reachabilityUrl, [this] { LoadSavedGames(); }};
+    NetworkProbe firstCheckProbe_{use_.platform, use_.settings.reachabilityUrl,
+                                  [this] { AutoCheckSnapShot(); }};
     Owner requests_{*this};
 
     /// The name and the content of the saved game that was read last.

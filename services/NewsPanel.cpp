@@ -51,7 +51,7 @@ void NewsPanel::NewsFun() {
 void NewsPanel::fill() {
     Clip& news = panel();
     news.gotoAndStop(bar(2).entry() == bar(2).last() ? kSecondBarAtItsEnd : kMoreToSee);
-    news["close_btn"].onPress(*this, [&news] { news.hide(); });
+    news["close_btn"].onPress(*this, &NewsPanel::closeFunn);
     news["S3"].onPress(use_.settingsPanel, &SettingsPanel::turnToNews);
 
     use_.notices.fillGameBar(news, use_.notices.newGameHasIcon());
@@ -63,6 +63,10 @@ void NewsPanel::fill() {
 
     news["newupdate"].setVisible(use_.notices.updateAvailable());
     use_.notices.fillUpdateRow(news["newupdate"]);
+}
+
+void NewsPanel::closeFunn() {
+    panel().hide();
 }
 
 void NewsPanel::fillBar(int number) {

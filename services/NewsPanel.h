@@ -41,6 +41,7 @@ private:
     Clip& panel() const;
     MoreGamesBar bar(int number) const;
     void fill();
+    void closeFunn();
     void fillBar(int number);
     /// Opens the store page of the game on that bar, and moves the bar on to the next.
     void gamebarFun(int number);

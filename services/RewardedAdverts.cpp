@@ -48,7 +48,7 @@ void RewardedAdverts::displayIncentivizedAd1() {
 void RewardedAdverts::FreeShowRewardedInterstitials() {
     if (showing_) return;
     requester_ = Requester::Ladder;
-    showOrLoad();
+    ShowRewardedInterstitials();
 }
 
 void RewardedAdverts::requestForPanel(void (AdvertSpinners::*startSpinners)()) {
@@ -61,10 +61,10 @@ void RewardedAdverts::requestForPanel(void (AdvertSpinners::*startSpinners)()) {
     const bool unitIsAbsent = use_.platform.adverts && !rewardedAd_;
     if (unitIsAbsent) return;
     (spinners_.*startSpinners)();
-    showOrLoad();
+    ShowRewardedInterstitials();
 }
 
-void RewardedAdverts::showOrLoad() {
+void RewardedAdverts::ShowRewardedInterstitials() {
     if (!rewardedAd_) return;
     if (!rewardedAd_->isLoaded()) return rewardedAd_->load();
     showing_ = true;
@@ -99,7 +99,7 @@ void RewardedAdverts::onAdvertEvent(AdvertEvent event) {
 }
 
 void RewardedAdverts::RI_loadedHandler() {
-    if (rewardbtnclk_ && spinners_.anyRunning()) showOrLoad();
+    if (rewardbtnclk_ && spinners_.anyRunning()) ShowRewardedInterstitials();
     stopWaiting();
 }
 

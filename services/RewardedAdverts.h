@@ -48,7 +48,8 @@ private:
     enum class Requester { Panel, Ladder };
 
     void requestForPanel(void (AdvertSpinners::*startSpinners)());
-    void showOrLoad();
+    /// Shows the advert that is loaded, or else starts a load.
+    void ShowRewardedInterstitials();
     void stopWaiting();
     void onAdvertEvent(AdvertEvent event);
     void RI_loadedHandler();

@@ -40,7 +40,7 @@ bool SignIn::CheckPlayGamesIntalled() {
     return availability == Availability::Available;
 }
 
-void SignIn::login() {
+void SignIn::signIn() {
     if (CheckPlayGamesIntalled()) use_.platform.gameServices->signIn(SignInMode::Interactive);
 }
 
@@ -85,7 +85,7 @@ void SignIn::gameServices_signOutSuccessHandler() {
     use_.cloudIndicators.ShowNotiPop();
     isSignInFailed_ = true;
     use_.cloudSave.abandonCycle();
-    use_.platform.loop.after(*this, kPauseBeforeNextAccount, [this] { login(); });
+    use_.platform.loop.after(*this, kPauseBeforeNextAccount, [this] { signIn(); });
     use_.settingsPanel.showSignInButtons();
 }
 

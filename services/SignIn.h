@@ -42,8 +42,8 @@ public:
 
     /// Shows `loginpopup`.
     void showPrompt();
-    /// Lets the player choose an account.
-    void login();
+    /// The sign-in buttons.
+    void login() { signIn(); }
     /// Signs out, and then lets the player choose again.
     void signout();
 
@@ -55,6 +55,8 @@ public:
 private:
     /// Whether the device's own services are available. It offers any remedy that the device has.
     bool CheckPlayGamesIntalled();
+    /// Lets the player choose an account.
+    void signIn();
     void onAccountEvent(AccountEvent event);
     void initialisedHandler();
     void signInSuccessHandler();

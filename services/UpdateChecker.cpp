@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Xml.h"
+#include "services/AnalyticsEvents.h"
 #include "services/Feed.h"
 #include "shell/Notices.h"
 #include "shell/PopIn.h"
@@ -44,16 +45,17 @@ void UpdateChecker::processXML(const XmlElement& document) {
 void UpdateChecker::offerUpdate() {
     Clip& panel = use_.timeline["VersionCheckPanel"];
     panel["txt1"].setValue("version", version1);
-    panel["goStoreBtn"].onPress(*this, &UpdateChecker::openStorePage);
+    panel["goStoreBtn"].onPress(*this, &UpdateChecker::Func);
     panel["closeBtn"].onPress(*this, &UpdateChecker::closeBtnFun);
     panel.show();
     popIn(*this, panel);
     use_.saved.IsUpdateClicked.set(true);
 }
 
-void UpdateChecker::openStorePage() {
+void UpdateChecker::Func() {
     use_.sounds.ClickSound();
     use_.platform.device.openUrl(use_.settings._urlStr);
+    use_.analytics.logRatingEvent("RateLevel");
 }
 
 void UpdateChecker::closeBtnFun() {

@@ -7,6 +7,7 @@
 
 namespace brindlemark {
 
+class AnalyticsEvents;
 class Notices;
 class RewardPopups;
 class ShellTimeline;
@@ -26,6 +27,7 @@ public:
         Sounds& sounds;
         Notices& notices;
         RewardPopups& rewardPopups;
+        AnalyticsEvents& analytics;
     };
     explicit UpdateChecker(const Neighbours& neighbours) : use_(neighbours) {}
 
@@ -42,7 +44,8 @@ public:
 private:
     void processXML(const XmlElement& document);
     void offerUpdate();
-    void openStorePage();
+    /// The store button.
+    void Func();
     void closeBtnFun();
 
     Neighbours use_;

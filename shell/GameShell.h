@@ -148,7 +148,8 @@ public:
     Promotion promotion{{platform, settings, saved, analytics}};
     NewsPanel newsPanel{
         {platform, settings, saved, timeline, sounds, links, notices, settingsPanel, analytics}};
-    UpdateChecker updateChecker{{platform, settings, saved, timeline, sounds, notices, rewardPopups}};
+    UpdateChecker updateChecker{
+        {platform, settings, saved, timeline, sounds, notices, rewardPopups, analytics}};
 };
 
 }  // namespace brindlemark

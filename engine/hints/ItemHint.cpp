@@ -55,7 +55,10 @@ void ItemHint::InventoryDisplay() {
     hide();
     path().show();
     const int slot = use_.strip.checkGroupplace(invDisNo_);
-    const int viewArea = slot == 0 ? 0 : viewAreaOver(slot);
+    InvenHintVis(slot, slot == 0 ? 0 : viewAreaOver(slot));
+}
+
+void ItemHint::InvenHintVis(int slot, int viewArea) {
     reomvFin_ = viewArea == 0;
     if (reomvFin_) return pointAtArrow(slot);
 

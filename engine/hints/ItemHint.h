@@ -33,7 +33,9 @@ private:
     Clip& path() const;
     /// The number of the view area over that slot, or 0.
     int viewAreaOver(int slot) const;
+    /// Finds the item, and then draws the hint that suits its place.
     void InventoryDisplay();
+    void InvenHintVis(int slot, int viewArea);
     void pointAtArrow(int slot);
     void pointAtCell(int slot, int viewArea);
     void GlowInventory(int viewArea);

@@ -172,7 +172,7 @@ void InventoryStrip::update(float position) {
 void InventoryStrip::OncompleteFunctionend() {
     use_.itemHint.followScroll();
     use_.flags.hintnewvar = true;
-    use_.flags.closecheck = true;
+    use_.screen.setClosecheck(true);
 }
 
 }  // namespace brindlemark

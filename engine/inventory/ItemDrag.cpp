@@ -23,7 +23,7 @@ void ItemDrag::attach() {
         slot.onPress(*this, &ItemDrag::downFun);
         slot.on(Event::Drag, *this, &ItemDrag::hitchecksfun);
         slot.on(Event::Over, *this, [this, &slot] { use_.rules.mouseOver(slot.currentFrame()); });
-        slot.on(Event::Out, *this, &ItemDrag::hideName);
+        slot.on(Event::Out, *this, &ItemDrag::mouseOut);
     }
     use_.screen.gameMc().on(Event::Release, *this, &ItemDrag::upFun);
     use_.screen.gameMc().on(Event::Leave, *this, &ItemDrag::upFun1);

@@ -42,6 +42,7 @@ private:
     void hitchecksfun();
     void upFun();
     void upFun1();
+    void mouseOut() { hideName(); }
     void endDrag();
     void hideName();
 

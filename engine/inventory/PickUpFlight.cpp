@@ -49,9 +49,12 @@ void PickUpFlight::clickFunction(int item, Step& step, int value) {
     picture.gotoAndStop(item);
     picture.setScale(kInFlightScale);
     const Tween grow{.scale = picture.layout()->pose.scaleX, .time = kMove, .ease = {Ease::Back, Ease::Out}};
-    use_.screen.tweens().to(*this, picture, grow, [this, cargo = Cargo{item, step, value}] {
-        use_.screen.loop().after(*this, kHold, [this, cargo] { flyToStrip(cargo); });
-    });
+    use_.screen.tweens().to(*this, picture, grow,
+                            [this, cargo = Cargo{item, step, value}] { OncompleteFunction3(cargo); });
+}
+
+void PickUpFlight::OncompleteFunction3(const Cargo& cargo) {
+    use_.screen.loop().after(*this, kHold, [this, cargo] { flyToStrip(cargo); });
 }
 
 void PickUpFlight::flyToStrip(const Cargo& cargo) {

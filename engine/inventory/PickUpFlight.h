@@ -34,6 +34,8 @@ private:
 
     Clip& flyer() const;
     void showName(bool shown);
+    /// The stages of a flight: the item has appeared, sets off, has landed, and play goes on.
+    void OncompleteFunction3(const Cargo& cargo);
     void flyToStrip(const Cargo& cargo);
     void OncompleteFunction(const Cargo& cargo);
     void OncompleteFunction1();

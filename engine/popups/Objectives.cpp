@@ -70,7 +70,11 @@ void Objectives::taskappearfun(float x) {
 
     use_.sounds.playsound("tasktick");
     slideTo(x);
-    use_.screen.loop().after(showing_, kTickShown, [this] { use_.shell->TaskcompletedFun(); });
+    use_.screen.loop().after(showing_, kTickShown, [this] { TaskAdShow(); });
+}
+
+void Objectives::TaskAdShow() {
+    use_.shell->TaskcompletedFun();
 }
 
 void Objectives::draw(bool ticked) {

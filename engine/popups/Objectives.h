@@ -44,6 +44,8 @@ private:
     bool hasFreshTick() const { return tasvar1 == kDone || tasvar2 == kDone; }
     void tasknewfun();
     void taskappearfun(float x);
+    /// Tells the shell of the tick.
+    void TaskAdShow();
     void draw(bool ticked);
     void slideTo(float x, Action then = {});
     void taskStop();

@@ -132,7 +132,7 @@ void Tutorial::abandon() {
     tutofinish2_ = false;
     tutofinish3_ = true;
     use_.flags.hintnewvar = false;
-    use_.flags.closecheck = true;
+    use_.screen.setClosecheck(true);
     hide();
     use_.hints.GlowVisFalseFun();
     use_.sounds.playsound(kPageSound);
@@ -142,7 +142,7 @@ void Tutorial::Tutclosefun() {
     use_.screen["FinalTut"].hide();
     puzzle33_ = 1;
     tutostart1_ = false;
-    use_.flags.closecheck = true;
+    use_.screen.setClosecheck(true);
     use_.sounds.playsound(kTapSound);
 }
 
@@ -157,8 +157,8 @@ void Tutorial::tick() {
 void Tutorial::makeAutomaticHint() {
     use_.gate.decideHint();
     use_.rules.updatecheckFun();
-    if (!use_.hints.pointsTheWayOut()) use_.flags.closecheck = false;
-    if (use_.rules.guidedViewIsDone()) use_.flags.closecheck = true;
+    if (!use_.hints.pointsTheWayOut()) use_.screen.setClosecheck(false);
+    if (use_.rules.guidedViewIsDone()) use_.screen.setClosecheck(true);
 }
 
 void Tutorial::hideSkipButton() {

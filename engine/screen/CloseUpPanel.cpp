@@ -24,6 +24,7 @@ void CloseUpPanel::open(const Frame& closeUp) {
 void CloseUpPanel::openInnerView(std::string_view label) {
     open(label);
     clip()["mc"].setGlow(kInnerViewGlow);
+    use_.screen.dimHeldButtons();
 }
 
 void CloseUpPanel::close() {

@@ -35,6 +35,7 @@ constexpr KeptSymbol kKeptSymbols[] = {
 };
 
 constexpr float kDimmed = 0.5f;
+constexpr float kHeld = 0.3f;
 
 }  // namespace
 
@@ -65,6 +66,7 @@ void PlayScreen::assemble() {
     symbols_.pauseMc->show();
     showRoomControls();
     dimSpecialHint(false);
+    setClosecheck(true);
     updateCoins();
 }
 
@@ -76,6 +78,21 @@ void PlayScreen::setControls(bool inRoom) {
 
 void PlayScreen::dimSpecialHint(bool dimmed) {
     hud()["s_hint"].setAlpha(dimmed ? kDimmed : 1);
+}
+
+void PlayScreen::setClosecheck(bool honoured) {
+    closecheck_ = honoured;
+    dimHeldButtons();
+}
+
+void PlayScreen::dimHeldButtons() {
+    const float alpha = closecheck_ ? 1 : kHeld;
+    toolbar()["downbtn"].setAlpha(alpha);
+    if (Clip* closeBtn = gameMc()["panell"].find("closeBtn")) closeBtn->setAlpha(alpha);
+}
+
+void PlayScreen::hidePrices() {
+    for (const char* tag : {"walk_btn.plate", "walk_btn.txt1", "video_hint"}) hud()[tag].hide();
 }
 
 void PlayScreen::updateCoins() {

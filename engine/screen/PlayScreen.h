@@ -66,6 +66,13 @@ public:
     void showPuzzleControls() { setControls(false); }
     /// The special hint is dimmed while a close-up or an inner view is open.
     void dimSpecialHint(bool dimmed);
+    /// Whether an inner view's close button and the toolbar's back button are honoured. The guided tutorial
+    /// holds them, and they are dimmed meanwhile.
+    bool closecheck() const { return closecheck_; }
+    void setClosecheck(bool honoured);
+    void dimHeldButtons();
+    /// Takes the HUD's fixed price tags away, for a level in which no help costs anything.
+    void hidePrices();
     /// Writes the balance into the HUD and the toolbar.
     void updateCoins();
 
@@ -76,6 +83,7 @@ private:
     int locksTaken_ = 0;
     HostLink& shell_;
     Symbols symbols_;
+    bool closecheck_ = true;
 };
 
 /// Where its layout places `clip`, wherever it has been moved since.

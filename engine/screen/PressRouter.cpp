@@ -36,9 +36,9 @@ void PressRouter::zoomFun(const PointerEvent& press) {
     } else if (name == levelState::kCong) {
         use_.screen.goTo(name);
     } else if (name == "downbtn") {
-        if (use_.flags.closecheck) leavePuzzleScreen();
+        if (use_.screen.closecheck()) leavePuzzleScreen();
     } else if (name == "closeBtn") {
-        if (use_.flags.closecheck) closeInnerView();
+        if (use_.screen.closecheck()) closeInnerView();
     } else if (name == "main1" || name == "main2") {
         use_.strip.NewClickFun();
         goStraightTo(name);

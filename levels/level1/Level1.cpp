@@ -56,8 +56,12 @@ void Level1::applyItemStartRules() {
     steps_.puzzle5 < kCardAccepted ? strip.visibletrue(kAccessCard) : strip.visiblefalse(kAccessCard);
 }
 
-void Level1::applyUsedUpRules() {
+void Level1::inerwindowfun() {
     if (steps_.ipuzzle4 >= kLockDone) strip.visiblefalse(kBox);
+}
+
+void Level1::applyUsedUpRules() {
+    inerwindowfun();
     if (steps_.ipuzzle2 >= kPiecesLaidOut) strip.visiblefalse(kPaperPiece);
     if (steps_.ipuzzle2 >= kPiecesPlaced) strip.visiblefalse(kTornPaper);
     if (steps_.ipuzzle1 >= kEmptied) strip.visiblefalse(kFile);

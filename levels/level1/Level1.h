@@ -21,6 +21,7 @@ public:
 
     void applyItemStartRules() override;
     void applyUsedUpRules() override;
+    void inerwindowfun() override;
     void tryDrop() override;
 
     void dialTurned() override;

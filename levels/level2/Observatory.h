@@ -24,6 +24,7 @@ private:
     std::string_view startRedirection() const override;
     void tryDrop() override;
     void puzzleSkipped(int /*puzzle*/) override { telescope_.markSolved(); }
+    /// The level is short, so each of its four puzzles counts one step more, to bring the bar near its end.
     bool progressIsFull() const override { return steps_.door; }
     bool objectivesCloseEarly() const override { return false; }
     bool endsWithTransition() const override { return true; }

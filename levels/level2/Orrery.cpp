@@ -68,8 +68,9 @@ void Orrery::sunOpened() {
 
 void Orrery::tryDrop() {
     uses.dropOnBoard();
-    uses.objectHitFunction(
+    const bool turns = uses.objectHitFunction(
         {.item = kCrank, .step = steps_.orrery, .clip = model(), .label = "a2", .sound = "orrery"});
+    if (turns) progress.NProgresscheck();
 }
 
 bool Orrery::giveHint() {

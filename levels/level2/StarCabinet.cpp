@@ -38,6 +38,7 @@ void StarCabinet::doorsOpened() {
     if (steps_.ringedPlanet) return planet.hide();
     pickUps.object_takenfun(
         {.object = planet, .item = kRingedPlanet, .step = steps_.ringedPlanet, .member = 4});
+    if (tasks.tasvar1 == Objectives::kOpen) progress.NProgresscheck();
     tasks.complete(tasks.tasvar1);
 }
 

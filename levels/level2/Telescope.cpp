@@ -89,10 +89,10 @@ int Telescope::firstCrookedRing() const {
     return static_cast<int>(crooked - turns_.begin());
 }
 
-// Each ring counts as a step.
+// Each ring counts as a step, and so does the sky that they show.
 void Telescope::markSolved() {
     steps_.sky = 1;
-    for (int ring = 0; ring < kRings; ++ring) progress.NProgresscheck();
+    for (int step = 0; step < kRings + 1; ++step) progress.NProgresscheck();
 }
 
 void Telescope::showRule() {

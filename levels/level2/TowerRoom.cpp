@@ -69,12 +69,13 @@ void TowerRoom::setUpDoor() {
 
 void TowerRoom::tryDrop() {
     // The crank comes off the winch again: the orrery needs it too.
-    uses.GobjectHitFunction({.item = kCrank,
-                             .step = steps_.dome,
-                             .clip = screen["dome"],
-                             .label = "a1",
-                             .sound = std::string(kTapSound),
-                             .hitTarget = screen["winch"]});
+    const bool domeOpens = uses.GobjectHitFunction({.item = kCrank,
+                                                    .step = steps_.dome,
+                                                    .clip = screen["dome"],
+                                                    .label = "a1",
+                                                    .sound = std::string(kTapSound),
+                                                    .hitTarget = screen["winch"]});
+    if (domeOpens) progress.NProgresscheck();
     uses.objectHitFunction(
         {.item = kSunKey, .step = steps_.door, .clip = screen["door"], .label = "a1", .sound = "unlock"});
 }

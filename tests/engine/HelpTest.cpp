@@ -166,6 +166,60 @@ TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
     EXPECT_THAT(shell.asked, ElementsAre("video 7", "video 9", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
 }
 
+TEST_F(Help, EachSkipSetHasItsOwnPuzzleAndItsOwnWayOut) {
+    continueWith({{"labelname", "main2"}});
+    level().toolbar.setVideoID(HelpSet::Second, 8);
+    level().toolbar.setVideoID(HelpSet::Third, 9);
+    for (const auto& [set, room] : {std::pair{HelpSet::Third, "main2"}, {HelpSet::Second, "main1"}}) {
+        tap("zoom52");
+        EXPECT_TRUE(toolbar("skipbtn.txtP").isShown());
+        level().toolbar.add_skipfun(set);
+        shell.answer(true);
+        EXPECT_EQ(state(), room);
+        EXPECT_FALSE(toolbar("skipbtn.txtP").visible());
+    }
+    EXPECT_THAT(shell.asked, ElementsAre("skip 99 9", "skip 99 8"));
+}
+
+TEST_F(Help, ABoughtSkipHasNoPriceTag) {
+    shell.bought.insert({BoughtHelp::PuzzleSkip, 7});
+    continueWith({{"labelname", "zoom52"}});
+    EXPECT_FALSE(toolbar("skipbtn.txt").visible() || toolbar("skipbtn.txtP").visible());
+    EXPECT_TRUE(toolbar("videobtn.txtP").isShown());
+}
+
+TEST_F(Help, APuzzleScreensHintIsRecordedUnderTheLastNumberThatLeadsThere) {
+    continueWith({{"labelname", "main2"}});
+    tap("zoom52");
+    t.tap(toolbar("hint_btn"));
+    shell.answer(true);
+    EXPECT_EQ(saved("arrShownHint"), Value(List{3}));
+}
+
+TEST_F(Help, TheStockHandlersServeALevelsOwnButtons) {
+    continueWith();
+    StockHandlers& stock = level().stock;
+    buyHint();
+    stock.WalkthroughFun();
+    EXPECT_EQ(shell.asked.back(), "walkthrough 99");
+    EXPECT_FALSE(clip("BGHintpath_mc").visible());
+
+    stock.taskfun();
+    EXPECT_TRUE(clip("mcHintContainer").visible());
+    EXPECT_EQ(clip("mcHintContainer").currentFrame(), 5);
+    stock.closebtn512();
+    EXPECT_FALSE(clip("mcHintContainer").visible());
+    EXPECT_EQ(state(), "zoom52");
+
+    level().setPausevar(true);
+    t.audio().stopAll();
+    t.advance(3s);
+    stock.repausefun();
+    t.advance(1s);
+    EXPECT_EQ(level().timeCount(), 1);
+    EXPECT_EQ(t.audio().loop(), "MsoundBg1");
+}
+
 TEST_F(Help, TheTutorialExplainsAndThenGuidesForFree) {
     continueWith({{"tutofinish3", false}, {"task1", 0}});
     tap("tutorial.yesbtn");
@@ -216,6 +270,8 @@ TEST_F(Help, TheGuidedPhaseHoldsTheWayBackUntilItIsSkipped) {
     t.advance(3s);
     tap("panell.closeBtn");
     EXPECT_TRUE(clip("panell").visible());
+    EXPECT_LT(clip("panell.closeBtn").alpha(), 1);
+    EXPECT_LT(toolbar("downbtn").alpha(), 1);
 
     t.tap(hud("Menu"));
     EXPECT_FALSE(clip("tutorial.skip").visible());
@@ -223,6 +279,7 @@ TEST_F(Help, TheGuidedPhaseHoldsTheWayBackUntilItIsSkipped) {
     t.tap((*level().settingMc())["cbtn"]);
     t.advance(3s);
     for (const char* button : {"skip", "nobtn", "skip", "yesbtn"}) t.tap(clip("tutorial")[button]);
+    EXPECT_EQ(toolbar("downbtn").alpha(), 1);
     tap("panell.closeBtn");
     EXPECT_FALSE(clip("panell").visible());
 

@@ -304,5 +304,14 @@ TEST_F(LevelCourse, RunsAloneWithItsOwnRecordAndFreeHelp) {
     EXPECT_THAT(shell.asked, IsEmpty());
 }
 
+TEST_F(LevelCourse, AReplayEmptiesTheRecordAndStopsTheClock) {
+    continueWith({{"key", 1}, {"timeCount", 30}});
+    level().finish.playagnfn();
+    t.advance(3s);
+    EXPECT_EQ(state(), "start");
+    EXPECT_FALSE(level().hasProgress() || shell.record.has("key"));
+    EXPECT_EQ(level().timeCount(), 0);
+}
+
 }  // namespace
 }  // namespace brindlemark

@@ -58,6 +58,7 @@ TEST_F(Level2Journey, NextAfterTheFirstLevelDownloadsItAndItPlaysToItsStars) {
     player.tap("panell.but");
     player.emptyCabinet();
     player.winKey();
+    EXPECT_EQ(player.control("progressbar").currentFrame(), 90);
     player.dragItem(kSunKey, "door");
 
     player.waitUntil([&] { return player.shows("level_comp.level_comp1"); });

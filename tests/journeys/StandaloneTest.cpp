@@ -51,6 +51,8 @@ TEST_P(Standalone, KeepsItsOwnRecordHelpsForFreeAndShowsAResult) {
     start();
     tap(clip("btnCon"));
 
+    for (const char* price : {"walk_btn.txt1", "video_hint", "hint_coins"})
+        EXPECT_FALSE(hud(price).visible()) << price;
     for (const char* button : {"store", "walk_btn", "pause_btn", "hint_btn"}) tap(hud(button));
     EXPECT_TRUE(clip("BGHintpath_mc").visible());
     tap(hud("Menu"));

@@ -212,6 +212,7 @@ TEST(UpdateChecker, OffersOnlyANewerVersionThatTheDocumentAllows) {
         game.tap("VersionCheckPanel.goStoreBtn");
         game.tap("VersionCheckPanel.closeBtn");
         EXPECT_THAT(game.opened(), ElementsAre(game.settings._urlStr));
+        EXPECT_THAT(game.platform().analytics().summary(), testing::Contains("RATE RateLevel"));
         EXPECT_FALSE(game.shows("VersionCheckPanel") || game.shows("rewardPanel"));
     }
 }

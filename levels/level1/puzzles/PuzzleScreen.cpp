@@ -7,7 +7,7 @@ namespace brindlemark::level1 {
 void PuzzleScreen::enter() {
     screen.enabletrue();
     tutorial.hide();
-    screen["butt"].onPress(*this, &PuzzleScreen::leave);
+    screen["butt"].onPress(*this, &PuzzleScreen::closezoomfun);
     toolbar.startpuzzz({.number = puzzle_.number,
                         .zoomID = puzzle_.solution.key,
                         .backFrame = roomOf(puzzle_.drawer),
@@ -55,7 +55,7 @@ void PuzzleScreen::funskip1Puzzle() {
     solve(150ms);
 }
 
-void PuzzleScreen::leave() {
+void PuzzleScreen::closezoomfun() {
     sounds.playsound(kCloseSound);
     hints.GlowVisFalseFun();
     screen.goTo(roomOf(puzzle_.drawer));

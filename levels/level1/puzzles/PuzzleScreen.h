@@ -41,7 +41,8 @@ private:
     void identyFun1();
     void add_skipfun();
     void funskip1Puzzle();
-    void leave();
+    /// The screen's own back button.
+    void closezoomfun();
 
     Views& views_;
     Details puzzle_;

@@ -42,10 +42,16 @@ void SequencePuzzle::puzz1btn_clicked(int number) {
         after(500ms, [this] {
             if (screen.isAt(kSequenceScreen) && steps.puzzle10 < kOpened) showEntry();
         });
-    } else if (++accepted_ == std::ssize(mc4str1)) {
-        accepted_ = 0;
-        solve(300ms);
+        return;
     }
+    ++accepted_;
+    final_check2();
+}
+
+void SequencePuzzle::final_check2() {
+    if (accepted_ < std::ssize(mc4str1)) return;
+    accepted_ = 0;
+    solve(300ms);
 }
 
 void SequencePuzzle::showEntry() {

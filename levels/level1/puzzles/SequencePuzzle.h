@@ -18,6 +18,8 @@ private:
     Clip& button(int number) const { return screen["puzz1"].child("s", number); }
     void puzz1fun1();
     void puzz1btn_clicked(int number);
+    /// Solves the puzzle once the whole sequence is in.
+    void final_check2();
     /// Shows the accepted buttons pressed, and all the others up.
     void showEntry();
 

@@ -12,7 +12,7 @@ BoxView::BoxView(Context context)
           context, kBoxView,
           {.step = context.steps.ipuzzle4, .answer = iFinalArr4, .prerequisite = context.steps.puzzle8}) {}
 
-void BoxView::setUp() {
+void BoxView::iner4Handler() {
     runStates({state("a1", &BoxView::imc4fun1), cue("s1", "sms"), state("a2", &BoxView::imc4fun2),
                state("a3", &BoxView::imc4fun3)});
 }

@@ -9,9 +9,10 @@ class BoxView final : public LockView {
 public:
     explicit BoxView(Context context);
 
-    void setUp() override;
+    void setUp() override { iner4Handler(); }
 
 private:
+    void iner4Handler();
     void imc4fun1();
     void imc4fun2();
     void imc4fun3();

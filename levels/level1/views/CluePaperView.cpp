@@ -2,7 +2,7 @@
 
 namespace brindlemark::level1 {
 
-void CluePaperView::setUp() {
+void CluePaperView::iner5Handler() {
     runStates(
         {state("a1", &CluePaperView::imc5fun1), cue("s2", "paper"), state("a2", &CluePaperView::imc5fun2)});
 }

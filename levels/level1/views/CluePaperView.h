@@ -9,10 +9,11 @@ class CluePaperView final : public View {
 public:
     explicit CluePaperView(Context context) : View(context, kCluePaperView) {}
 
-    void setUp() override;
+    void setUp() override { iner5Handler(); }
     void tryDrop() override;
 
 private:
+    void iner5Handler();
     void imc5fun1();
     void imc5fun2();
 };

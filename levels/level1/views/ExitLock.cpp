@@ -14,7 +14,7 @@ ExitLock::ExitLock(Context context)
                 .prerequisite = context.steps.puzzle10,
                 .sound = "fix"}) {}
 
-void ExitLock::setUp() {
+void ExitLock::panelln11fun2() {
     runStates({state("a1", &ExitLock::mc11afun1), state("a2", &ExitLock::mc11afun2),
                state("a3", &ExitLock::mc11afun3)});
 }

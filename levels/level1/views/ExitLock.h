@@ -9,9 +9,10 @@ class ExitLock final : public LockView {
 public:
     explicit ExitLock(Context context);
 
-    void setUp() override;
+    void setUp() override { panelln11fun2(); }
 
 private:
+    void panelln11fun2();
     void mc11afun1();
     void mc11afun2();
     void mc11afun3();

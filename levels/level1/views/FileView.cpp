@@ -2,7 +2,7 @@
 
 namespace brindlemark::level1 {
 
-void FileView::setUp() {
+void FileView::iner1Handler() {
     runStates({state("a1", &FileView::imc1fun1), cue("s1", "file"), state("a2", &FileView::imc1fun2)});
 }
 

@@ -9,9 +9,10 @@ class FileView final : public View {
 public:
     explicit FileView(Context context) : View(context, kFileView) {}
 
-    void setUp() override;
+    void setUp() override { iner1Handler(); }
 
 private:
+    void iner1Handler();
     void imc1fun1();
     void imc1fun2();
 };

@@ -14,7 +14,7 @@ RecordsTerminal::RecordsTerminal(Context context)
                 .prerequisite = context.steps.puzzle12a,
                 .sound = "fix"}) {}
 
-void RecordsTerminal::setUp() {
+void RecordsTerminal::panelln8fun2() {
     runStates({state("a1", &RecordsTerminal::mc8afun1), cue("s1", "screen"),
                state("a2", &RecordsTerminal::mc8afun2), cue("s2", "glow"),
                state("a3", &RecordsTerminal::mc8afun3)});

@@ -9,9 +9,10 @@ class RecordsTerminal final : public LockView {
 public:
     explicit RecordsTerminal(Context context);
 
-    void setUp() override;
+    void setUp() override { panelln8fun2(); }
 
 private:
+    void panelln8fun2();
     void mc8afun1();
     void mc8afun2();
     void mc8afun3();

@@ -2,7 +2,7 @@
 
 namespace brindlemark::level1 {
 
-void Scanner::setUp() {
+void Scanner::panelln5fun2() {
     runStates({state("a1", &Scanner::mc5afun1), cue("s1", "scan"), state("a2", &Scanner::mc5afun2)});
 }
 

@@ -9,11 +9,12 @@ class Scanner final : public View {
 public:
     explicit Scanner(Context context) : View(context, kScanner, "mc5.mc5a") {}
 
-    void setUp() override;
+    void setUp() override { panelln5fun2(); }
     void tryDrop() override;
 
 private:
     bool isOn() const { return steps.puzzle2 >= kTerminalDone; }
+    void panelln5fun2();
     void mc5afun1();
     void mc5afun2();
 };

@@ -12,7 +12,7 @@ StudyTerminal::StudyTerminal(Context context)
                {.step = context.steps.puzzle2, .answer = FinalArr9, .prerequisite = context.steps.ipuzzle2}) {
 }
 
-void StudyTerminal::setUp() {
+void StudyTerminal::panelln2fun2() {
     runStates({state("a1", &StudyTerminal::mc2afun1), cue("s1", "screen"),
                state("a2", &StudyTerminal::mc2afun2), cue("s2", "glow"), cue("s3", "glows"),
                state("a3", &StudyTerminal::mc2afun3), state("a4", &StudyTerminal::mc2afun4)});

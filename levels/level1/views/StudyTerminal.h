@@ -9,9 +9,10 @@ class StudyTerminal final : public LockView {
 public:
     explicit StudyTerminal(Context context);
 
-    void setUp() override;
+    void setUp() override { panelln2fun2(); }
 
 private:
+    void panelln2fun2();
     void mc2afun1();
     void mc2afun2();
     void mc2afun3();

@@ -7,7 +7,7 @@ constexpr int kPieces = 3;
 
 }  // namespace
 
-void TornPaperView::setUp() {
+void TornPaperView::iner2Handler() {
     runStates({state("a1", &TornPaperView::imc2fun1), cue("s1", "paper"),
                state("a2", &TornPaperView::imc2fun2), state("a3", &TornPaperView::imc2fun3)});
 }
@@ -31,7 +31,7 @@ void TornPaperView::imc2fun2() {
 
 void TornPaperView::imc2fun3() {
     steps.ipuzzle2 = kMended;
-    flags.closecheck = true;
+    screen.setClosecheck(true);
     flags.hintnewvar = true;
 }
 

@@ -9,10 +9,11 @@ class TornPaperView final : public View {
 public:
     explicit TornPaperView(Context context) : View(context, kTornPaperView) {}
 
-    void setUp() override;
+    void setUp() override { iner2Handler(); }
     void tryDrop() override;
 
 private:
+    void iner2Handler();
     void imc2fun1();
     void imc2fun2();
     void imc2fun3();

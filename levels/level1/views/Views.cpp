@@ -75,6 +75,10 @@ void Views::phitfun(CloseUp closeUp) {
 void Views::open(CloseUp closeUp) {
     panell.open(closeUp);
     panell.putFrameAround(panell.clip().child("n", closeUp));
+    paneltweenend();
+}
+
+void Views::paneltweenend() {
     panell["but"].onPress(*this, &Views::closezoom);
     flags.hintnewvar = true;
     moviefun();
@@ -91,12 +95,16 @@ void Views::moviefun() {
 
 void Views::closezoom() {
     sounds.stopSound();
-    panell.close();
     hints.GlowVisFalseFun();
     drag.deselect();
-    flags.hintnewvar = true;
-    rules.updatecheckFun();
+    panelcomplete();
     sounds.playsound(kCloseSound);
+}
+
+void Views::panelcomplete() {
+    flags.hintnewvar = true;
+    panell.close();
+    rules.updatecheckFun();
 }
 
 }  // namespace brindlemark::level1

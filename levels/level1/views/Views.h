@@ -30,10 +30,14 @@ private:
 
     /// A hotspot is pressed.
     void phitfun(CloseUp closeUp);
+    /// Finishes the opening of a close-up.
+    void paneltweenend();
     /// Sets the open view up.
     void moviefun();
     /// A close-up's close button. That of an inner view is the engine's.
     void closezoom();
+    /// Finishes its closing.
+    void panelcomplete();
 
     std::vector<std::unique_ptr<View>> views_;
 };
