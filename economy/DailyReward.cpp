@@ -35,6 +35,10 @@ std::string_view trimmed(std::string_view text) {
 
 void DailyReward::dailyreward() {
     if (!use_.saved.gift_Timer_checked) return gettime();
+    showOnTitle();
+}
+
+void DailyReward::showOnTitle() {
     waitsForTitle_ = !use_.timeline.isAt(ShellState::Title);
     if (!waitsForTitle_) show();
 }
@@ -52,20 +56,39 @@ void DailyReward::askTime(TimeHandler answered) {
     use_.platform.http.send(*this, std::move(request));
 }
 
+bool DailyReward::couldHaveHappened(double seconds) const {
+    const double deviceNow = std::chrono::duration<double>(use_.platform.device.wallClock()).count();
+    return seconds <= deviceNow + kSecondsInDay;
+}
+
+double DailyReward::lastShowing() const {
+    const double opened = use_.saved.gift_opened_server_Time;
+    return couldHaveHappened(opened) ? opened : 0;
+}
+
+bool DailyReward::dayIsOver() const {
+    return std::ranges::all_of(ladders_, &Ladder::dayIsOver);
+}
+
 void DailyReward::gettime() {
     askTime([this](std::optional<double> now) {
         // Until the last showing's time is stored, the day that it used up would be found due again.
-        if (!now || storingTime_ || *now - use_.saved.gift_opened_server_Time <= kSecondsInDay) return;
-        use_.saved.gift_Timer_checked.set(true);
-        dailyreward();
+        if (!now || storingTime_) return;
+        if (*now - lastShowing() > kSecondsInDay) {
+            use_.saved.gift_Timer_checked.set(true);
+            return dailyreward();
+        }
+        // The game ended while the day's free gifts were on offer.
+        if (!dayIsOver() && !panel().visible()) showOnTitle();
     });
 }
 
+// A time from far ahead would keep every later day from falling due, so it is refused like a garbled one.
 void DailyReward::gettime1() {
     storingTime_ = true;
     askTime([this](std::optional<double> now) {
         storingTime_ = false;
-        if (now) use_.saved.save(use_.saved.gift_opened_server_Time, *now);
+        if (now && couldHaveHappened(*now)) use_.saved.save(use_.saved.gift_opened_server_Time, *now);
     });
 }
 
@@ -82,6 +105,8 @@ void DailyReward::setUp() {
     panel()["exit_pop.enter_inside"].onClick(*this, [this] { askBeforeLeaving(false); });
     panel()["exit_pop.exit_btn"].onClick(*this, [this] {
         use_.sounds.ClickSound();
+        for (Ladder& ladder : ladders_) ladder.giveUpDay();
+        use_.saved.MainStorage();
         panel().hide();
     });
 }
@@ -94,12 +119,18 @@ void DailyReward::addLadder(const LadderTerms& terms) {
         ladder.tile(slot).onClick(*this, [this, &ladder, slot] { tapTile(ladder, slot); });
 }
 
+// A day that is shown again comes back as the player left it, and keeps its time.
 void DailyReward::show() {
-    for (Ladder& ladder : ladders_) ladder.startDay();
+    const bool newDay = use_.saved.gift_Timer_checked;
+    for (Ladder& ladder : ladders_) {
+        if (newDay) ladder.newDay();
+        ladder.startDay();
+    }
     panel()["exit_pop"].hide();
     panel().show();
     showBalances();
     popIn(*this, panel());
+    if (!newDay) return;
     use_.saved.gift_Timer_checked.set(false);
     gettime1();
 }

@@ -43,11 +43,18 @@ private:
     using TimeHandler = std::function<void(std::optional<double> seconds)>;
 
     void askTime(TimeHandler answered);
+    /// Whether the service's time can be true, by the device's clock, which may be a day behind.
+    bool couldHaveHappened(double seconds) const;
+    /// The service's time at the last showing, or 0 when what is stored cannot be true.
+    double lastShowing() const;
+    /// Both free gifts of the day are claimed, or the panel was left without them.
+    bool dayIsOver() const;
     /// The check request, and the request for the time of a showing.
     void gettime();
     void gettime1();
 
     Clip& panel() const;
+    void showOnTitle();
     void show();
     void addLadder(const LadderTerms& terms);
     void tapTile(Ladder& ladder, int slot);

@@ -47,7 +47,7 @@ void EarnPanel::keyPanel() {
 void EarnPanel::EarnPanelFun() {
     coinPanel();
     use_.platform.loop.after(*this, kSilenceAfter, [this] {
-        if (isOpen() && use_.hostedLevel.gamecontainer()) use_.sounds.stopAll();
+        if (use_.hostedLevel.gamecontainer()) use_.sounds.stopAll();
     });
 }
 

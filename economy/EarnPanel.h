@@ -37,7 +37,8 @@ public:
     /// Open it on its coins page, and on its keys page, and forget any help that waited for coins.
     void coinPanel();
     void keyPanel();
-    /// `coinPanel` for a level's own buttons: half a second later it silences the level again.
+    /// `coinPanel` for a level's own buttons: half a second later it silences whatever level is hosted, even
+    /// if the panel has been closed by then.
     void EarnPanelFun();
     /// Opens it on its coins page for help that waits for coins.
     void openOnCoins();

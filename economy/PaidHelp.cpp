@@ -55,6 +55,12 @@ void PaidHelp::hidePanels() {
     for (auto& [kind, panel] : panels_) panel.hide();
 }
 
+void PaidHelp::hideInLevelPanels() {
+    for (const HelpKind kind :
+         {HelpKind::LevelSkip, HelpKind::SpecialHint, HelpKind::Hint, HelpKind::PuzzleSkip})
+        panels_.at(kind).hide();
+}
+
 bool PaidHelp::isOpen(HelpKind kind) const {
     return panels_.contains(kind) && panels_.at(kind).isOpen();
 }

@@ -40,6 +40,8 @@ public:
     /// Builds the panels, hidden.
     void buildPanels();
     void hidePanels();
+    /// Hides the panels of the help that a level asks for: hints, and skips.
+    void hideInLevelPanels();
     bool isOpen(HelpKind kind) const;
     /// Redraws the balance on the panels.
     void showCoins();

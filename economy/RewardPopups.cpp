@@ -1,5 +1,6 @@
 #include "economy/RewardPopups.h"
 
+#include "economy/EarnPanel.h"
 #include "economy/RewardFlight.h"
 #include "economy/Wallet.h"
 #include "platform/Platform.h"
@@ -47,7 +48,7 @@ void RewardPopups::RewardAdFun() {
     popup["clm1"].off(Event::Press, *this);
     popup["clm1"].setAlpha(kSpentButtonAlpha);
 
-    const auto currency = static_cast<Currency>(popup.currentFrame());
+    const Currency currency = use_.earnPanel.page();
     use_.wallet.earn(currency, advertReward(currency));
     const bool coins = currency == Currency::Coins;
     use_.sounds.Playsound("coinboxsnd");
@@ -64,8 +65,10 @@ void RewardPopups::RCoinAnim() {
 }
 
 void RewardPopups::offerUpdateReward() {
-    if (!use_.saved.IsUpdateClicked || use_.updateChecker.version1 != use_.settings.CurrentVer) return;
     Clip& panel = use_.timeline["rewardPanel"];
+    if (!use_.saved.IsUpdateClicked || use_.updateChecker.version1 != use_.settings.CurrentVer) {
+        return panel.hide();
+    }
     panel["xtxt"].setText(kUpdateRewardCoins);
     panel["claim"].onPress(*this, &RewardPopups::ClaimBonus);
     panel.show();

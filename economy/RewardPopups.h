@@ -7,6 +7,7 @@
 namespace brindlemark {
 
 class Clip;
+class EarnPanel;
 class ShellTimeline;
 class Sounds;
 class UpdateChecker;
@@ -25,12 +26,15 @@ public:
         Sounds& sounds;
         Wallet& wallet;
         UpdateChecker& updateChecker;
+        EarnPanel& earnPanel;
     };
     explicit RewardPopups(const Neighbours& neighbours) : use_(neighbours) {}
 
-    /// Shows `rewardpop` with one advert's worth. It stays, on any screen, until that is claimed.
+    /// Shows `rewardpop` with one advert's worth. It stays, on any screen, until that is claimed; the claim
+    /// pays what the earn panel's page earns at that moment.
     void rewardPopVis(Currency currency);
-    /// Shows `rewardPanel` when the player was offered an update and now runs the published version.
+    /// Shows `rewardPanel` when the player was offered an update and now runs the published version, and
+    /// hides it otherwise.
     void offerUpdateReward();
 
 private:

@@ -13,6 +13,7 @@ class InventoryStrip;
 class ItemDrag;
 class ItemHint;
 class ItemUses;
+class LevelContainer;
 class LevelFinish;
 class LevelRecord;
 class LevelRules;

@@ -31,7 +31,7 @@ NRgamecontainer1::NRgamecontainer1(const LevelSite& site)
       hints({screen, shell, flags, sounds, panell, strip, messages, card, itemHint_, *this, tables_}),
       card(*this, {screen, tutorial, *this, tables_}),
       toolbar(*this, {screen, shell, sounds, hints, itemHint_, *this}),
-      menu(*this, {screen, flags, sounds, hints, itemHint_, tutorial}),
+      menu(*this, {*this, screen, flags, sounds, hints, itemHint_, tutorial}),
       stock(*this, {screen, shell, flags, sounds, panell, hints, card, itemHint_, *this}),
       finish(*this, {*this, screen, shell, levelRecord, sounds}),
       itemHint_(*this, {screen, flags, sounds, strip, gate}),
@@ -163,8 +163,9 @@ void NRgamecontainer1::resumePlay() {
     clock_.start();
 }
 
+// A popup of the shell that closes over the puzzle screen "zoom12" wires that screen's card again.
 void NRgamecontainer1::SupFun() {
-    if (inPlay()) card.hintfuncom();
+    if (isAt("zoom12")) card.hintfuncom();
 }
 
 void NRgamecontainer1::armHintButton() {

@@ -124,6 +124,7 @@ public:
     Clip* mcGamePlayUI() const final { return screen.symbols().mcGamePlayUI.get(); }
     Clip* settingMc() const final { return screen.symbols().settingMc.get(); }
     Clip* mcGameCong() const final { return finish.mcGameCong(); }
+    int scoreValue() const final { return finish.scoreValue(); }
 
 protected:
     /// Call it once, from the level's constructor.

@@ -51,7 +51,6 @@ bool HostedLevel::FileAfterloaded(const PackagePtr& package) {
     const int level = use_.saved.ssst;
     levelSymbols_ = std::move(symbols);
     MainRefMc_ = std::move(root);
-    CreateStoreFun();
     use_.saved.openLevel(level);
     use_.saved.lastEntryNo.set(level);
     use_.timeline["MC1"].addChild(MainRefMc_);
@@ -63,7 +62,7 @@ bool HostedLevel::FileAfterloaded(const PackagePtr& package) {
     displayToStartGame();
 
     // A level that arrives while the application is in the background waits for the player too.
-    if (use_.timeline["popupMc"].visible()) use_.lifecycle.deActivate();
+    if (use_.lifecycle.waitsForTheTap()) use_.lifecycle.deActivate();
     return true;
 }
 
@@ -106,6 +105,14 @@ void HostedLevel::storeData1(const Map& record) {
     use_.levelRecords.storeData1(record);
 }
 
+// Steps often come several to a tap, and one write serves them all.
+void HostedLevel::keepProgress() {
+    pendingKeep_.release();
+    use_.platform.loop.post(pendingKeep_, [this] {
+        if (gamecontainer_) storeData1(gamecontainer_->record());
+    });
+}
+
 void HostedLevel::startOver() {
     gamecontainer_->resets();
     gamecontainer_->clearRecord();
@@ -130,6 +137,10 @@ void HostedLevel::returnFromLanguageScreen() {
 }
 
 void HostedLevel::MainMenu(LevelHost::Exit exit) {
+    if (exit != LevelHost::Exit::AsLastSet) {
+        LevelVar = exit != LevelHost::Exit::ToTitle;
+        MenuVar = exit == LevelHost::Exit::ToTitle;
+    }
     use_.platform.stage.setFrameRate(kNormalFrameRate);
     use_.congratulation.dismiss();
     const bool wasInPlay = gamecontainer_ && gamecontainer_->inPlay();
@@ -141,12 +152,12 @@ void HostedLevel::MainMenu(LevelHost::Exit exit) {
     if (wasInPlay) use_.cloudSave.CheckNetBeforeSave();
     use_.sounds.gamesound1();
 
-    // The title forgets how a level was last left, so "as last set" can only mean the level selection.
-    use_.timeline.goTo(exit == LevelHost::Exit::ToTitle ? ShellState::Title : ShellState::SelectionLevel);
+    use_.timeline.goTo(LevelVar || !MenuVar ? ShellState::SelectionLevel : ShellState::Title);
     if (exit == LevelHost::Exit::ToRestart) FromccodeNplayagnfn();
 }
 
 void HostedLevel::unload() {
+    pendingKeep_.release();
     storeData1(gamecontainer_->record());
     std::exchange(gamecontainer_, nullptr)->retire();
     MainRefMc_->removeFromParent();

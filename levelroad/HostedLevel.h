@@ -53,15 +53,23 @@ public:
     /// The hand-over: hosts the package as the current level, and starts it at its instructions or in its
     /// saved room. False, with nothing changed, for a package that holds no level.
     bool FileAfterloaded(const PackagePtr& package);
-    /// Stores and unloads the level, if there is one, and goes where `exit` says. It ends a pause's
-    /// standstill.
+    /// Stores and unloads the level, if there is one, and goes where `exit` says: each way out but
+    /// `AsLastSet` sets the two flags below first. It ends a pause's standstill.
     void MainMenu(LevelHost::Exit exit);
+    /// Where leaving lands: the level selection while `LevelVar` is set or `MenuVar` is not, else the title.
+    /// The title clears both at each visit.
+    bool LevelVar = false;
+    bool MenuVar = false;
+    /// Takes the current level's record from its range, as the loading page opens.
+    void CreateStoreFun();
     /// Empties the hosted level's record and state, and shows its instructions.
     void startOver();
 
     /// The hosted level's record, and its replacement.
     Map record() const { return record_; }
     void storeData1(const Map& record);
+    /// Stores the hosted level's record once the event that saved progress into it is over.
+    void keepProgress();
 
     /// Wires Play and Continue on the level's title page.
     void eneryadded(Clip& titlePage);
@@ -74,8 +82,6 @@ public:
     void returnFromLanguageScreen();
 
 private:
-    /// Takes the current level's record from its range.
-    void CreateStoreFun();
     /// Passes over the level's title page, to its instructions or its saved room.
     void displayToStartGame();
     void getAccess();
@@ -89,6 +95,7 @@ private:
     std::shared_ptr<Clip> MainRefMc_;
     LevelContainer* gamecontainer_ = nullptr;
     Map record_;
+    Owner pendingKeep_{*this};
 };
 
 }  // namespace brindlemark

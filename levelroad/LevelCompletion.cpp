@@ -33,18 +33,18 @@ void LevelCompletion::shared_object(int level, int score) {
 
     const LevelResult result = grade(level, container->timeCount(), score);
     record(result);
-    report(result);
-
     use_.sounds.stopAll();
     congsound();
     use_.sounds.Playsound("Trumpet");
+    // Its end is logged once it is on file and can be heard.
+    report(result);
     use_.congratulation.show(result);
 }
 
 LevelResult LevelCompletion::grade(int level, int seconds, int score) {
     LevelResult result{.level = level, .seconds = seconds, .skipped = use_.saved.levelComplete};
     if (!result.skipped) {
-        result.stars = starcountfun(seconds);
+        result.stars = starCount = starcountfun(seconds);
         result.score = shownScore(score, result.stars);
     }
     result.coinsSpent = use_.saved.SpentCount.at(level);

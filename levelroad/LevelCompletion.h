@@ -35,6 +35,9 @@ public:
     /// Starts the level-complete music, while the level is at its end and effects are on.
     void congsound();
 
+    /// The stars of the level that ended last: the level's own number until the shell has graded it.
+    int starCount = 0;
+
 private:
     /// Also takes the coins spent in the level, whose count starts again.
     LevelResult grade(int level, int seconds, int score);

@@ -75,7 +75,7 @@ void LevelSelection::updateCoins1() {
     Clip* screen = levels();
     if (!screen) return;
     (*screen)["coins_mc.txtCoins"].setText(use_.wallet.coins());
-    (*screen)["keymc.txtCoins"].setText(use_.saved.NewTotalKeyCount);
+    (*screen)["keymc.txtCoins"].setText(use_.wallet.keys());
 }
 
 void LevelSelection::hideBadge() {

@@ -31,6 +31,10 @@ Clip& LoadingPage::page() const {
     return use_.timeline["loading"];
 }
 
+bool LoadingPage::isOnPage() const {
+    return use_.timeline.isAt(ShellState::GamePage);
+}
+
 void LoadingPage::enter() {
     release();
     SavedState& saved = use_.saved;
@@ -39,6 +43,7 @@ void LoadingPage::enter() {
     use_.timeline["rewardPanel"].hide();
 
     page()["heading"].setValue("level", saved.ssst);
+    use_.hostedLevel.CreateStoreFun();
     page()["LHomebtn"].onClick(*this, &LoadingPage::LHomebtn_fun);
     wireStepControls();
     CheckFileValidate();
@@ -90,6 +95,7 @@ void LoadingPage::download() {
         {.onProgress = [this](std::size_t loaded, std::size_t total) { showProgress(loaded, total); },
          .onStored = [this] { jusDisplay(); },
          .onFailure = [this] { showFailure(&LoadingPage::download); },
+         .onNoRoom = [this] { showFailure(&LoadingPage::download, kNoRoom); },
          .onRefused = [this] { showFailure(&LoadingPage::download, kUnpublished); }});
 }
 
@@ -106,25 +112,31 @@ void LoadingPage::load(PackageRequest::Source source, Attempt retry) {
 
 void LoadingPage::loadComple(const PackagePtr& package, Attempt retry) {
     attempt_.release();
+    if (!isOnPage()) return;
     if (!use_.hostedLevel.FileAfterloaded(package)) return showFailure(retry);
     page().gotoAndStop(kPlaying);
 }
 
 void LoadingPage::showProgress(std::size_t loaded, std::size_t total) {
+    if (!isOnPage()) return;
     const std::size_t percent =
         std::min<std::size_t>(kFull * loaded / std::max<std::size_t>(total, 1), kFull);
     for (const char* gauge : kGauges) page()[gauge].gotoAndStop(static_cast<int>(percent));
 }
 
 void LoadingPage::armWeakNetworkNote() {
-    use_.platform.loop.after(attempt_, kWeakNetworkDelay, [this] { page()["weak"].show(); });
+    use_.platform.loop.after(attempt_, kWeakNetworkDelay, [this] {
+        if (isOnPage()) page()["weak"].show();
+    });
 }
 
 void LoadingPage::showFailure(Attempt retry, Message message) {
     attempt_.release();
+    if (!isOnPage()) return;
     page()["txtInfo1"].gotoAndStop(message);
     page()["ambience"].stop();
-    for (const char* element : {"ambience", "loadTxt", "weak", "LoaderBar3"}) page()[element].hide();
+    // The weak-network note and the bar stay as they were until the page is entered again.
+    for (const char* element : {"ambience", "loadTxt"}) page()[element].hide();
     for (const char* element : {"txtInfo1", "refresBtn", "LHomebtn"}) page()[element].show();
     page()["refresBtn"].onPress(attempt_, [this, retry] {
         attempt_.release();
@@ -137,7 +149,7 @@ void LoadingPage::showFailure(Attempt retry, Message message) {
 void LoadingPage::showLoading() {
     page()["ambience"].play();
     for (const char* element : {"txtInfo1", "refresBtn", "LHomebtn"}) page()[element].hide();
-    for (const char* element : {"ambience", "loadTxt", "LoaderBar3"}) page()[element].show();
+    for (const char* element : {"ambience", "loadTxt"}) page()[element].show();
 }
 
 void LoadingPage::LHomebtn_fun() {
@@ -149,6 +161,8 @@ void LoadingPage::LHomebtn_fun() {
         page()[gauge].gotoAndStop(1);
         page()[gauge].hide();
     }
+    // Entering the page again cancels this: a level that it then hands over must not be left behind the
+    // level selection.
     use_.platform.loop.after(*this, kHomeDelay, [this] { use_.timeline.goTo(ShellState::SelectionLevel); });
 }
 

@@ -34,9 +34,11 @@ private:
     /// One way to get the level, which the retry button takes again.
     using Attempt = void (LoadingPage::*)();
     /// The frames of the failure text.
-    enum Message { kFailed = 1, kUnpublished = 2 };
+    enum Message { kFailed = 1, kUnpublished = 2, kNoRoom = 3 };
 
     Clip& page() const;
+    /// A player who has left the page no longer waits for its level.
+    bool isOnPage() const;
     void wireStepControls();
     /// Chooses where the package comes from.
     void CheckFileValidate();

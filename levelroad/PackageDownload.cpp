@@ -26,6 +26,7 @@ void PackageDownload::request(const Transfer& transfer, Folder folder) {
     get.url = (folder == Folder::Primary ? use_.settings.srcUrl : use_.settings.new_srcUrl) +
               packageFile(transfer.level);
     get.maxBytes = kMaxPackageBytes;
+    get.stallLimit = kPackageStallLimit;
     get.onProgress = transfer.handlers.onProgress;
     get.onComplete = [=, this](const Bytes& body) { DownloadComplete_handler(transfer, folder, body); };
     get.onFailure = [=, this](int status) {
@@ -43,7 +44,14 @@ void PackageDownload::DownloadComplete_handler(const Transfer& transfer, Folder 
     } else {
         use_.analytics.logGameMORLOserver(levelName);
     }
-    if (!use_.storedPackages.store(transfer.level, body)) return transfer.handlers.onFailure();
+    switch (use_.storedPackages.store(transfer.level, body)) {
+        case StoredPackages::Storing::FailsTheCheck:
+            return transfer.handlers.onFailure();
+        case StoredPackages::Storing::NoRoom:
+            return transfer.handlers.onNoRoom();
+        case StoredPackages::Storing::Kept:
+            break;
+    }
     use_.versionList.noteDownloaded(transfer.level);
     transfer.handlers.onStored();
 }

@@ -29,8 +29,10 @@ public:
     struct Handlers {
         std::function<void(std::size_t loaded, std::size_t total)> onProgress;
         std::function<void()> onStored;
-        /// The package did not arrive, failed the integrity check or could not be written.
+        /// The package did not arrive, or failed the integrity check.
         std::function<void()> onFailure;
+        /// The package arrived, but the device had no room to keep it.
+        std::function<void()> onNoRoom;
         /// Both folders answered, and neither offers the package.
         std::function<void()> onRefused;
     };

@@ -76,6 +76,10 @@ void ShellHost::storeData1(Map record) {
     use_.hostedLevel.storeData1(record);
 }
 
+void ShellHost::keepProgress(Map /*record*/) {
+    use_.hostedLevel.keepProgress();
+}
+
 void ShellHost::levelplaycontxy() {
     use_.hostedLevel.levelplaycontxy();
 }
@@ -184,6 +188,10 @@ void ShellHost::openContactLink(ContactLink link) {
 
 void ShellHost::openMakerPage() {
     use_.platform.device.openUrl(use_.settings.makerPage);
+}
+
+void ShellHost::setStarCount(int stars) {
+    use_.levelCompletion.starCount = stars;
 }
 
 }  // namespace brindlemark

@@ -60,6 +60,7 @@ public:
 
     Map levelRecord() override;
     void storeData1(Map record) override;
+    void keepProgress(Map record) override;
     void levelplaycontxy() override;
     void eneryadded(Clip& titlePage) override;
     void TaskcompletedFun() override;
@@ -89,6 +90,7 @@ public:
     void ContactFun2() override;
     void openContactLink(ContactLink link) override;
     void openMakerPage() override;
+    void setStarCount(int stars) override;
 
 private:
     Neighbours use_;

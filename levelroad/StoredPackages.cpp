@@ -27,9 +27,10 @@ bool StoredPackages::hasSoundPackage(int level) {
     return false;
 }
 
-bool StoredPackages::store(int level, const Bytes& bytes) {
-    return use_.platform.packages.check(bytes, packageName(level), Code::Allowed) &&
-           use_.platform.storage.write(packageFile(level), bytes);
+StoredPackages::Storing StoredPackages::store(int level, const Bytes& bytes) {
+    if (!use_.platform.packages.check(bytes, packageName(level), Code::Allowed))
+        return Storing::FailsTheCheck;
+    return use_.platform.storage.write(packageFile(level), bytes) ? Storing::Kept : Storing::NoRoom;
 }
 
 void StoredPackages::DeleteFile(int level) {

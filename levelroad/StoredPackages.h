@@ -28,8 +28,10 @@ public:
     bool isPackaged(int level) const;
     /// Whether the level's package is stored and passes the integrity check. One that fails it is deleted.
     bool hasSoundPackage(int level);
-    /// Stores `bytes` as the level's package. False when they fail the integrity check or cannot be written.
-    bool store(int level, const Bytes& bytes);
+    enum class Storing { Kept, FailsTheCheck, NoRoom };
+    /// Stores `bytes` as the level's package, unless they fail the integrity check. A write that fails is
+    /// taken for a full disk, the one failure that a player can remedy.
+    Storing store(int level, const Bytes& bytes);
 
     void DeleteFile(int level);
     /// Deletes the packages of all completed levels but this one.

@@ -27,7 +27,9 @@ void AdvertSetup::InitAdverts() {
 }
 
 void AdvertSetup::consentInformation_checked() {
-    if (!use_.platform.adverts || !use_.platform.consent) return;
+    if (!use_.platform.adverts) return;
+    // A device that cannot be asked answers as a request that failed.
+    if (!use_.platform.consent) return adintialize();
     use_.platform.consent->requestUpdate(*this, [this](std::optional<ConsentInformation> information) {
         if (!information) return adintialize();
         consentInformation_updateSuccessHandler(*information);
@@ -81,9 +83,6 @@ void AdvertSetup::InitInterstitials() {
 
 void AdvertSetup::showNoAdvertNotice() {
     Clip& notice = use_.timeline["adspanel"];
-    // A player who was never asked for consent has no choice to review.
-    notice["consent"].setVisible(use_.saved.consent_showed);
-    notice["txt79"].setVisible(!use_.saved.consent_showed);
     notice["consent.test_btn"].onPress(*this, &AdvertSetup::ShowFun);
     notice["btnClose"].onPress(*this, [&notice] { notice.hide(); });
     notice.show();

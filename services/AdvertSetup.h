@@ -31,7 +31,8 @@ public:
 
     /// Sets the service up, and starts watching the network.
     void InitAdverts();
-    /// The consent step: shows the form where consent is required, and then initialises the adverts.
+    /// The consent step: shows the form where consent is required, and then initialises the adverts. Without
+    /// a consent service they start at once.
     void consentInformation_checked();
     /// The consent button: shows the form again.
     void ShowFun();

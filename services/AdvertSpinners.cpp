@@ -9,6 +9,7 @@ namespace brindlemark {
 namespace {
 
 constexpr std::string_view kEarnHolder[]{"Emc1"};
+constexpr std::string_view kLevelHolders[]{"Hmc2", "Hmc1", "Smc1"};
 constexpr std::string_view kAllHolders[]{"Emc1", "Hmc2", "Hmc1", "Smc1", "Wmc1", "Vmc1", "cantUse_Panel"};
 
 enum SpinnerFrame { kAtRest = 1, kBusy = 2 };
@@ -37,7 +38,19 @@ void AdvertSpinners::start(Holders holders) {
 }
 
 void AdvertSpinners::stopAll() {
-    for (const std::string_view holder : kAllHolders) stopIn(timeline_[holder]);
+    stop(kAllHolders);
+}
+
+void AdvertSpinners::stopOnEarnPanel() {
+    stop(kEarnHolder);
+}
+
+void AdvertSpinners::stopOnLevelPanels() {
+    stop(kLevelHolders);
+}
+
+void AdvertSpinners::stop(Holders holders) {
+    for (const std::string_view holder : holders) stopIn(timeline_[holder]);
 }
 
 void AdvertSpinners::stopIn(Clip& panel) {

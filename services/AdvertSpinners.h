@@ -19,6 +19,9 @@ public:
     void startOnOpenPanels();
     void startOnEarnPanel();
     void stopAll();
+    void stopOnEarnPanel();
+    /// Those of the hint, special-hint and skip-puzzle panels.
+    void stopOnLevelPanels();
     /// Stops those of one panel, as it opens or closes.
     static void stopIn(Clip& panel);
     /// Whether a panel that is on show still waits for its advert.
@@ -29,6 +32,7 @@ private:
 
     std::vector<Clip*> spinnersIn(Holders holders) const;
     void start(Holders holders);
+    void stop(Holders holders);
 
     ShellTimeline& timeline_;
 };

@@ -1,5 +1,7 @@
 #include "services/CloudChooser.h"
 
+#include <utility>
+
 #include "services/CloudIndicators.h"
 #include "services/CloudSave.h"
 #include "shell/PopIn.h"
@@ -38,10 +40,10 @@ void CloudChooser::ShowSyncPop(Mode mode) {
     Clip& chooser = panel();
     chooser["alert"].hide();
     chooser["cloud_alert"].gotoAndStop(mode);
-    chooser["LoadcloudSave"].onClick(*this, &CloudChooser::loadMyProgressFromCloud);
-    chooser["LoadlocalSave"].onClick(*this, &CloudChooser::loadMyProgressFromLocal);
-    chooser["alert.yes"].onClick(*this, &CloudChooser::proceed);
-    chooser["alert.no"].onClick(*this, &CloudChooser::abort);
+    chooser["LoadcloudSave"].onClick(choices_, [this] { loadMyProgressFromCloud(); });
+    chooser["LoadlocalSave"].onClick(choices_, [this] { loadMyProgressFromLocal(); });
+    chooser["alert.yes"].onClick(choices_, [this] { proceed(); });
+    chooser["alert.no"].onClick(choices_, [this] { abort(); });
     chooser["btnClose"].onClick(*this, &CloudChooser::close);
     chooser.show();
     popIn(*this, chooser);
@@ -55,12 +57,16 @@ void CloudChooser::choose(Side side) {
 }
 
 void CloudChooser::proceed() {
+    panel()["alert"].hide();
     panel().hide();
-    if (CloudOrLocal_ == kCloud) return use_.cloudSave.takeCloudCopy();
-    use_.cloudSave.UpdateSavedGames();
+    const Side chosen = std::exchange(CloudOrLocal_, kNone);
+    choices_.release();
+    if (chosen == kCloud) use_.cloudSave.takeCloudCopy();
+    if (chosen == kDevice) use_.cloudSave.UpdateSavedGames();
 }
 
 void CloudChooser::abort() {
+    CloudOrLocal_ = kNone;
     panel()["alert"].hide();
 }
 

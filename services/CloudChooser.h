@@ -33,8 +33,8 @@ public:
     void allowAgain() { sync_var_ = false; }
 
 private:
-    /// The frames of `alert.sure_txt`.
-    enum Side { kDevice = 1, kCloud = 2 };
+    /// The frames of `alert.sure_txt`, and no choice.
+    enum Side { kNone = 0, kDevice = 1, kCloud = 2 };
 
     Clip& panel() const;
     void loadMyProgressFromCloud() { choose(kCloud); }
@@ -47,7 +47,9 @@ private:
 
     Neighbours use_;
     /// The choice that waits for its confirmation.
-    Side CloudOrLocal_ = kDevice;
+    Side CloudOrLocal_ = kNone;
+    /// The two choices and the confirmation's answers, which a confirmed choice ends.
+    Owner choices_{*this};
     /// It has opened.
     bool sync_var_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/display/Stage.h"
+#include "services/SignIn.h"
 #include "shell/ShellTimeline.h"
 
 namespace brindlemark {
@@ -28,9 +29,14 @@ float leftOfTheStage(const Clip& indicator) {
 }  // namespace
 
 void CloudIndicators::ShowRetrievePop() {
-    use_.timeline["RT_POP"].show();
-    use_.timeline["RT_POP.pros"].gotoAndPlay(kBusy);
+    Clip& popup = use_.timeline["RT_POP"];
     RetDrive_.release();
+    // It cannot be closed, and it speaks only of the reading.
+    popup["btnClose"].hide();
+    popup["txt1"].show();
+    popup["txt2"].hide();
+    popup.show();
+    popup["pros"].gotoAndPlay(kBusy);
     use_.platform.loop.after(RetDrive_, kLongestRetrieval, [this] { hideRetrievePop(); });
 }
 
@@ -60,19 +66,22 @@ void CloudIndicators::RestoreSuccess() {
 }
 
 void CloudIndicators::CheckTimeToSave() {
+    use_.platform.loop.after(SaveDrive_, kLongestSave, [this] { hideSaveIndicator(); });
+    if (!use_.signIn.isSignedIn()) return;
+
     Clip& indicator = use_.timeline["saveMc"];
     if (!indicator.visible()) indicator.setX(leftOfTheStage(indicator));
     indicator.show();
-
     indicatorMotion_.release();
     use_.platform.stage.tweens().to(indicatorMotion_, indicator, {.x = 0, .time = kSlideTime},
                                     [&indicator] { indicator["mc"].gotoAndPlay(kBusy); });
-    use_.platform.loop.after(SaveDrive_, kLongestSave, [this] { hideSaveIndicator(); });
 }
 
 void CloudIndicators::CheckTimeToSaveEnd() {
-    Clip& indicator = use_.timeline["saveMc"];
     SaveDrive_.release();
+    if (!use_.signIn.isSignedIn()) return;
+
+    Clip& indicator = use_.timeline["saveMc"];
     indicatorMotion_.release();
     indicator["mc"].gotoAndStop(kAtRest);
     use_.platform.stage.tweens().to(indicatorMotion_, indicator,

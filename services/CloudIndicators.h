@@ -7,6 +7,7 @@
 namespace brindlemark {
 
 class ShellTimeline;
+class SignIn;
 struct Platform;
 
 class CloudIndicators : public Owner {
@@ -14,6 +15,7 @@ public:
     struct Neighbours {
         Platform& platform;
         ShellTimeline& timeline;
+        SignIn& signIn;
     };
     explicit CloudIndicators(const Neighbours& neighbours) : use_(neighbours) {}
 

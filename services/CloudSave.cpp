@@ -64,6 +64,8 @@ void CloudSave::CheckSnapShots() {
     if (!use_.signIn.isSupported()) return;
     if (!use_.signIn.isSignedIn()) return use_.signIn.showPrompt();
     isAutoCheck_ = LoadAndSave_ = false;
+    // A reading that is still unanswered is given up, or its time-out would end this one.
+    if (!isSaving_) requests_.release();
     LoadSavedGames();
     use_.indicators.ShowRetrievePop();
 }
@@ -104,7 +106,7 @@ void CloudSave::savedGamesOpenSuccessHandler(const Bytes& content) {
     if (std::exchange(isAutoCheck_, false)) {
         return cloudIsAhead ? use_.savedGame.adopt(*copy_.record) : UpdateSavedGames();
     }
-    use_.chooser.showCounts(copy_, {saved.LearderValue, use_.wallet.coins(), saved.NewTotalKeyCount});
+    use_.chooser.showCounts(copy_, {saved.LearderValue, use_.wallet.coins(), use_.wallet.keys()});
     const bool automatic = std::exchange(LoadAndSave_, false);
     if (automatic && !cloudIsAhead) return UpdateSavedGames();
     use_.indicators.CheckTimeToSaveEnd();

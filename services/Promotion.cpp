@@ -91,6 +91,7 @@ void Promotion::downloadFullPromotionString(Source source) {
     use_.platform.http.send(*this,
                             {.url = folderOf(source) + kPackageName + kPackageExtension + "?",
                              .maxBytes = kMaxPackageBytes,
+                             .stallLimit = kPackageStallLimit,
                              .onComplete = [this, source](const Bytes& body) { storePackage(body, source); },
                              .onFailure = fallBack});
 }

@@ -22,8 +22,10 @@ PushService serviceDescription() {
 
 void PushRegistration::setUp() {
     PushNotifications* push = use_.platform.push;
-    if (!push) return;
+    if (!push || !push->supportsCloudMessaging()) return;
     push->setUp(serviceDescription());
+    // A permission given now takes effect at the next launch, so the answer is only heard.
+    push->onAuthorisationChanged(*this, [](PushAuthorisation) {});
     switch (push->authorisation()) {
         case PushAuthorisation::Authorised:
             return push->registerDevice();

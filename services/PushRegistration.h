@@ -1,12 +1,14 @@
 // Asks once for permission to notify, and registers the device at each launch that finds it given.
 #pragma once
 
+#include "platform/time/Owner.h"
+
 namespace brindlemark {
 
 struct Platform;
 struct SavedState;
 
-class PushRegistration {
+class PushRegistration : public Owner {
 public:
     struct Neighbours {
         Platform& platform;

@@ -20,12 +20,13 @@ constexpr Time kPatience = 15s;
 }  // namespace
 
 void RewardedAdverts::InitRewarded() {
-    const auto listener = [this](AdvertEvent event) {
-        if (event == AdvertEvent::LoadFailed) R_errorHandler();
-    };
-    for (const std::string& id : {use_.settings.Rewaredvideoads, use_.settings.Rewaredvideoads1}) {
-        AdvertUnit* unit =
-            use_.platform.adverts->createUnit(AdvertFormat::RewardedVideo, id, *this, listener);
+    for (const std::string* id : {&use_.settings.Rewaredvideoads, &use_.settings.Rewaredvideoads1}) {
+        const bool first = id == &use_.settings.Rewaredvideoads;
+        AdvertUnit* unit = use_.platform.adverts->createUnit(AdvertFormat::RewardedVideo, *id, *this,
+                                                             [this, first](AdvertEvent event) {
+                                                                 if (event == AdvertEvent::LoadFailed)
+                                                                     R_errorHandler(first);
+                                                             });
         if (unit) unit->load();
     }
 }
@@ -108,9 +109,11 @@ void RewardedAdverts::RI_errorHandler() {
     stopWaiting();
 }
 
-void RewardedAdverts::R_errorHandler() {
-    if (use_.saved.consent_showed) return RI_errorHandler();
-    spinners_.stopAll();
+void RewardedAdverts::R_errorHandler(bool firstUnit) {
+    if (use_.saved.consent_showed && std::exchange(rewardbtnclk_, false))
+        use_.advertSetup.showNoAdvertNotice();
+    spinners_.stopOnEarnPanel();
+    if (firstUnit && !use_.timeline["MC1"].children().empty()) spinners_.stopOnLevelPanels();
 }
 
 void RewardedAdverts::RI_dismissedHandler() {

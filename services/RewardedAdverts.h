@@ -55,8 +55,9 @@ private:
     void RI_loadedHandler();
     void RI_errorHandler();
     void RI_dismissedHandler();
-    /// A rewarded-video unit failed to load.
-    void R_errorHandler();
+    /// A rewarded-video unit failed to load. It stops the earn panel's spinner and, for the first unit, those
+    /// of the level's hint and skip panels.
+    void R_errorHandler(bool firstUnit);
 
     Neighbours use_;
     AdvertSpinners spinners_{use_.timeline};

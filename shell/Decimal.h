@@ -17,4 +17,16 @@ inline std::optional<double> readDecimal(std::string_view text) {
     return number;
 }
 
+/// A version is digits with at most one point among them: no sign, no exponent, and short, so that no text
+/// can pass for a version that nothing will ever reach.
+inline std::optional<double> readVersion(std::string_view text) {
+    constexpr std::size_t kLongest = 12;
+    const std::size_t point = text.find('.');
+    const bool plain =
+        !text.empty() && text.size() <= kLongest && text.front() != '.' && text.back() != '.' &&
+        text.find_first_not_of("0123456789.") == std::string_view::npos &&
+        (point == std::string_view::npos || text.find('.', point + 1) == std::string_view::npos);
+    return plain ? readDecimal(text) : std::nullopt;
+}
+
 }  // namespace brindlemark

@@ -19,7 +19,13 @@ namespace brindlemark {
 
 namespace {
 
-enum Message { kLeaveGame = 1, kLeaveLevel = 2, kLittleIsLeft = 3 };
+enum Message {
+    kLeaveGame = 1,
+    kLeaveLevel = 2,
+    kLittleIsLeft = 3,
+    kLeaveUnsavedGame = 4,
+    kLeaveUnsavedLevel = 5
+};
 
 /// With no more than this percentage to go, the panel says how little is left.
 constexpr int kMostLeftToMention = 70;
@@ -58,11 +64,14 @@ void ExitPanel::buttonPressed() {
 void ExitPanel::chooseMessage() {
     Clip& message = panel()["mv2.mc"];
     const LevelContainer* level = use_.hostedLevel.gamecontainer();
+    // The other messages say that the game is saved, which must not stand after a write that failed.
+    if (use_.saved.failedWrites.any())
+        return message.gotoAndStop(level ? kLeaveUnsavedLevel : kLeaveUnsavedGame);
     if (!level) return message.gotoAndStop(kLeaveGame);
     const int left = percentLeft(*level);
     if (left == 0 || left > kMostLeftToMention) return message.gotoAndStop(kLeaveLevel);
     message.gotoAndStop(kLittleIsLeft);
-    message["mc.progress_text"].setText(left);
+    message["mc.progress_text"].setValue("percent", left);
 }
 
 void ExitPanel::Enter_in() {
@@ -81,8 +90,10 @@ void ExitPanel::quitFun() {
     panel().hide();
     level->setPausevar(true);
     use_.sounds.putSwitches();
+    // The screen that the flags choose is entered, and left again at once for the title.
+    use_.hostedLevel.MainMenu(LevelHost::Exit::AsLastSet);
     panelfalse();
-    use_.hostedLevel.MainMenu(LevelHost::Exit::ToTitle);
+    use_.timeline.goTo(ShellState::Title);
     use_.promotion.newGamePromotion();
 }
 

@@ -85,7 +85,7 @@ public:
         {settings, saved, timeline, sounds, levelSelection, rateUs, analytics, promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
                              linkConfirmation, wallet, earnPanel, dailyReward, firstRunChoice, signIn,
-                             newsPanel}};
+                             newsPanel, hostedLevel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
@@ -124,11 +124,12 @@ public:
                                dailyReward, rewardPopups, rewardedAdverts}};
     PaidHelp paidHelp{{saved, symbols, timeline, sounds, hostedLevel, wallet, earnPanel, helpSale, helpStates,
                        rewardedAdverts, analytics}};
-    HelpSale helpSale{{platform, settings, saved, hostedLevel, wallet, analytics}};
+    HelpSale helpSale{{platform, settings, saved, hostedLevel, wallet, analytics, paidHelp}};
     HelpStateMachine helpStates{{hostedLevel, wallet, earnPanel, paidHelp}};
     DailyReward dailyReward{
         {platform, settings, saved, timeline, sounds, wallet, rewardedAdverts, analytics}};
-    RewardPopups rewardPopups{{platform, settings, saved, timeline, sounds, wallet, updateChecker}};
+    RewardPopups rewardPopups{
+        {platform, settings, saved, timeline, sounds, wallet, updateChecker, earnPanel}};
     RateUs rateUs{{platform, settings, saved, timeline, sounds, analytics, feedback}};
     FirstRunChoice firstRunChoice{{platform, saved, timeline, sounds, dailyReward}};
 
@@ -138,7 +139,7 @@ public:
     CloudSave cloudSave{
         {platform, settings, saved, savedGame, wallet, signIn, cloudChooser, cloudIndicators}};
     CloudChooser cloudChooser{{timeline, sounds, cloudSave, cloudIndicators}};
-    CloudIndicators cloudIndicators{{platform, timeline}};
+    CloudIndicators cloudIndicators{{platform, timeline, signIn}};
     AnalyticsEvents analytics{{platform}};
     PushRegistration push{{platform, saved}};
     AdvertSetup advertSetup{{platform, settings, saved, timeline, analytics, rewardedAdverts}};

@@ -36,6 +36,10 @@ void Lifecycle::deActivate() {
     if (use_.timeline.state() <= ShellState::UiPackage) use_.platform.device.exit();
 }
 
+bool Lifecycle::waitsForTheTap() const {
+    return use_.timeline["popupMc"].visible();
+}
+
 void Lifecycle::Activate() {
     use_.platform.stage.setFrameRate(kNormalFrameRate);
 }

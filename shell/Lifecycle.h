@@ -36,6 +36,8 @@ public:
     void pauseGame();
     /// Takes either popup away and resumes. It does no harm when nothing is paused.
     void continueFun();
+    /// The application went to the background, and the tap-to-continue popup waits for the player.
+    bool waitsForTheTap() const;
 
 private:
     /// The game stays paused until the player taps.

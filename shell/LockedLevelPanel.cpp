@@ -30,7 +30,7 @@ void LockedLevelPanel::show(Page page) {
     shown["closeBtn"].onPress(*this, &LockedLevelPanel::closepanel);
     if (page >= kEnoughKeys) {
         shown["txt1.ktxt"].setText(REQUIRED_OPEN_LEVEL_KEYS);
-        shown["txt1.owned"].setText(use_.saved.NewTotalKeyCount);
+        shown["txt1.owned"].setText(use_.wallet.keys());
     }
     if (page == kEnoughKeys) shown["cbtn"].onPress(*this, &LockedLevelPanel::openfunn);
     if (page == kTooFewKeys) {

@@ -27,8 +27,8 @@ bool Notices::newsIsOpen() const {
 }
 
 bool Notices::updateAvailable() const {
-    const auto installed = readDecimal(use_.settings.CurrentVer);
-    const auto published = readDecimal(use_.updateChecker.version1);
+    const auto installed = readVersion(use_.settings.CurrentVer);
+    const auto published = readVersion(use_.updateChecker.version1);
     return installed && published && *installed < *published;
 }
 

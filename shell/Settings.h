@@ -72,6 +72,9 @@ struct Settings {
     /// Answers whenever the network is up.
     std::string reachabilityUrl = server + "ping";
     std::string advertAccount = "brindlemark-adverts";
+    /// The application's id in the advertising account. The service is told it at installation, so the game
+    /// itself never reads it.
+    std::string appID = advertAccount + "~1000000000";
     std::string RewaredInterstitialAd = advertAccount + "/1000000001";
     std::string Rewaredvideoads = advertAccount + "/1000000002";
     std::string Rewaredvideoads1 = advertAccount + "/1000000003";

@@ -109,7 +109,8 @@ void StartUp::preloader() {
 
 void StartUp::graphicsLoaded() {
     use_.platform.loop.after(*this, kWaitAfterLoading, [this] {
-        use_.sounds.gamesound1();
+        // A game that was sent to the background keeps quiet until the tap, which starts the music.
+        if (!use_.lifecycle.waitsForTheTap()) use_.sounds.gamesound1();
         use_.timeline.goTo(ShellState::Maintitle);
     });
 }

@@ -4,6 +4,7 @@
 #include "economy/EarnPanel.h"
 #include "economy/FirstRunChoice.h"
 #include "economy/Wallet.h"
+#include "levelroad/HostedLevel.h"
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
 #include "services/NewsPanel.h"
@@ -25,6 +26,8 @@ constexpr Time kFirstRunDelay = 800ms;
 }  // namespace
 
 void TitleScreen::enter() {
+    use_.hostedLevel.LevelVar = false;
+    use_.hostedLevel.MenuVar = false;
     use_.timeline["Newspanel"].hide();
     use_.firstRunChoice.hide();
     // The next sign-in compares the cloud copy again.

@@ -8,6 +8,7 @@ namespace brindlemark {
 class DailyReward;
 class EarnPanel;
 class FirstRunChoice;
+class HostedLevel;
 class LinkConfirmation;
 class Links;
 class NewsPanel;
@@ -37,6 +38,7 @@ public:
         FirstRunChoice& firstRunChoice;
         SignIn& signIn;
         NewsPanel& newsPanel;
+        HostedLevel& hostedLevel;
     };
     explicit TitleScreen(const Neighbours& neighbours) : use_(neighbours) {}
 

@@ -48,10 +48,23 @@ bool Ladder::isClaimed(int slot) const {
     return (use_.saved.*terms_.claimed).at(slot);
 }
 
+void Ladder::newDay() {
+    (use_.saved.*terms_.claimed).setAt(kFreeSlot, false);
+}
+
 void Ladder::startDay() {
     for (int slot = 1; slot <= kLadderSlots; ++slot)
         tile(slot).gotoAndStop(slot == kFreeSlot ? kAvailable : kWaiting);
     use_.panel[terms_.loader].gotoAndStop(kFreeSlot);
+    if (isClaimed(kFreeSlot)) btn_Changed();
+}
+
+bool Ladder::dayIsOver() const {
+    return isClaimed(kFreeSlot);
+}
+
+void Ladder::giveUpDay() {
+    (use_.saved.*terms_.claimed).setAt(kFreeSlot, true);
 }
 
 bool Ladder::freeSlotIsClaimed() const {
@@ -70,14 +83,12 @@ bool Ladder::tap(int slot) {
 
 void Ladder::NewWatchVideoAction() {
     Saved<int>& adverts = use_.saved.*terms_.adverts;
-    const bool completesSlot =
-        Adstr_ != 0 && !isClaimed(Adstr_) && adverts >= kSlots[indexOf(Adstr_)].adverts - 1;
-    adverts.set(completesSlot ? 0 : adverts + 1);
-    if (completesSlot) {
-        grant(Adstr_);
-    } else if (freeSlotIsClaimed()) {
-        btn_Changed();
-    }
+    adverts.set(adverts + 1);
+    btn_Changed();
+    // At least, not exactly: a count that has somehow passed its slot's need must not keep it locked.
+    if (Adstr_ == 0 || isClaimed(Adstr_) || adverts < kSlots[indexOf(Adstr_)].adverts) return;
+    adverts.set(0);
+    grant(Adstr_);
 }
 
 void Ladder::grant(int slot) {
@@ -91,6 +102,7 @@ void Ladder::grant(int slot) {
 }
 
 void Ladder::btn_Changed() {
+    if (!isClaimed(kFreeSlot)) return;
     int next = 1;
     for (; next <= kLadderSlots && isClaimed(next); ++next) tile(next).gotoAndStop(kClaimed);
     use_.panel[terms_.loader].gotoAndStop(std::min(next, kLadderSlots));

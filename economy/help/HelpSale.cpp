@@ -1,5 +1,6 @@
 #include "economy/help/HelpSale.h"
 
+#include "economy/PaidHelp.h"
 #include "economy/Wallet.h"
 #include "engine/contract/LevelContainer.h"
 #include "levelroad/HostedLevel.h"
@@ -80,7 +81,9 @@ bool HelpSale::inTutorial() const {
 
 void HelpSale::TweencoinDecrese(int price) {
     const LevelContainer* level = use_.hostedLevel.gamecontainer();
-    if (!level || !level->mcGamePlayUI() || use_.saved.ssst < kFirstLevelWithCostText) return;
+    if (!level) return;
+    use_.paidHelp.hideInLevelPanels();
+    if (!level->mcGamePlayUI() || use_.saved.ssst < kFirstLevelWithCostText) return;
 
     Clip& text = (*level->mcGamePlayUI())["num_text"];
     text["txt"].setText(price);
@@ -88,7 +91,10 @@ void HelpSale::TweencoinDecrese(int price) {
     text.setAlpha(1);
     text.show();
     // The HUD is kept from level to level, so the drop runs to its end even when the level is left.
-    use_.platform.stage.tweens().to(*this, text, kCostTextDrop, [kept = text.shared()] { kept->setY(0); });
+    use_.platform.stage.tweens().to(*this, text, kCostTextDrop, [this, kept = text.shared()] {
+        use_.paidHelp.hideInLevelPanels();
+        kept->setY(0);
+    });
 }
 
 }  // namespace brindlemark

@@ -10,6 +10,7 @@ namespace brindlemark {
 
 class AnalyticsEvents;
 class HostedLevel;
+class PaidHelp;
 class Wallet;
 struct Platform;
 struct Settings;
@@ -23,6 +24,7 @@ public:
         HostedLevel& hostedLevel;
         Wallet& wallet;
         AnalyticsEvents& analytics;
+        PaidHelp& paidHelp;
     };
     explicit HelpSale(const Neighbours& neighbours) : use_(neighbours) {}
 
@@ -39,7 +41,8 @@ public:
 private:
     void pay(const HelpRequest& request, int price);
     void afterPaying(const HelpRequest& request, int price);
-    /// Lets the price drop past the HUD's purse.
+    /// Lets the price drop past the HUD's purse. The help panels of a level close as it starts and again as
+    /// it ends.
     void TweencoinDecrese(int price);
 
     Neighbours use_;

@@ -14,8 +14,11 @@ public:
     virtual void funWalkThrough() = 0;
     /// Despite its name, opens the game's store page.
     virtual void levelskipfun() = 0;
-    /// Opens the maker's web page.
+    /// These four open the maker's web page, whatever their names promise.
     virtual void funMoregame() = 0;
+    virtual void funFeedBack() = 0;
+    virtual void funMorlogame() = 0;
+    virtual void funMoreBtnAction() = 0;
 };
 
 }  // namespace brindlemark

@@ -106,6 +106,11 @@ public:
     virtual Clip* mcGamePlayUI() const = 0;
     virtual Clip* settingMc() const = 0;
     virtual Clip* mcGameCong() const = 0;
+
+    // Later additions stay at the end, where a shell built before them does not look.
+
+    /// The level's own end score, passed to `shared_object` as well.
+    virtual int scoreValue() const = 0;
 };
 
 }  // namespace brindlemark

@@ -57,6 +57,9 @@ public:
     virtual Map levelRecord() = 0;
     /// Makes `record` the current level's and writes it to its file.
     virtual void storeData1(Map record) = 0;
+    /// The level has saved progress into `record`. It is written soon, so that a game that is ended
+    /// without warning keeps it.
+    virtual void keepProgress(Map record) { storeData1(std::move(record)); }
     /// Moves the container's own Play and Continue buttons out of view.
     virtual void levelplaycontxy() = 0;
     /// Wires the Play and Continue buttons of the level's title page.
@@ -109,6 +112,11 @@ public:
     virtual void openContactLink(ContactLink link) = 0;
     /// Opens the maker's web page.
     virtual void openMakerPage() = 0;
+
+    // Later additions stay at the end, where a level built before them does not look.
+
+    /// The level's own star number for its time, written as it ends. The shell grades the time again.
+    virtual void setStarCount(int stars) = 0;
 };
 
 }  // namespace brindlemark

@@ -10,10 +10,18 @@ namespace brindlemark {
 namespace {
 
 constexpr int kScoreOnTime = 4000;
+constexpr int kGraceSeconds = 300;
+constexpr int kMostStars = 5;
 
 enum TransitionFrame { kAtRest = 1, kUnderWay };
 
 }  // namespace
+
+int LevelFinish::starCount(int seconds) {
+    if (seconds <= OverAllTime) return kMostStars;
+    if (seconds <= OverAllTime + kGraceSeconds) return kMostStars - 1;
+    return seconds <= 2 * OverAllTime ? kMostStars - 2 : 0;
+}
 
 Clip& LevelFinish::transition() const {
     return *use_.screen.symbols().level_comps;
@@ -27,17 +35,18 @@ void LevelFinish::setUp() {
 void LevelFinish::congHandler() {
     mcGameCong_ = use_.screen.takeKept("MfgameCong", "mcGameCong", 2);
     use_.screen["congUI"].addChild(mcGameCong_);
-    const int scoreValue = kScoreOnTime - (use_.container.timeCount() - OverAllTime);
-    (*mcGameCong_)["scorepan.score1"].setText(scoreValue);
-    use_.shell->shared_object(use_.shell->walkNO(), scoreValue);
+    const int seconds = use_.container.timeCount();
+    use_.shell->setStarCount(starCount(seconds));
+    scoreValue_ = kScoreOnTime - (seconds - OverAllTime);
+    (*mcGameCong_)["scorepan.score1"].setText(scoreValue_);
+    use_.shell->shared_object(use_.shell->walkNO(), scoreValue_);
     use_.record.startOver();
 }
 
+// The clock runs on while the transition plays: its last frame stops it, with the level's input.
 void LevelFinish::startlevel_comps() {
-    use_.container.stopClock();  // watching it costs the player no time
     use_.screen.enablefalse();
     use_.sounds.stopAll();
-    transition().show();
     transition().gotoAndPlay(kUnderWay);
     use_.sounds.playsound("levelendsound");
 }

@@ -22,26 +22,32 @@ public:
     };
     LevelFinish(Owner& parent, Neighbours neighbours) : Owner(parent), use_(neighbours) {}
 
+    /// The level's own rating of a play time: 5, 4, 3 or none. The shell has a kinder one.
+    static int starCount(int seconds);
+
     void setUp();
-    /// Shows the result panel, reports the score, and empties the record.
+    /// Shows the result panel, rates the time, reports the score, and empties the record.
     void congHandler();
+    /// The level's own score, falling by a point a second; 0 until the level has ended once.
+    int scoreValue() const { return scoreValue_; }
     /// The result panel; null until the level has ended once.
     Clip* mcGameCong() const { return mcGameCong_.get(); }
 
-    /// Plays the transition, which ends the level by itself.
+    /// Plays the transition, which stops the clock and ends the level when it is over. Whether it is seen
+    /// is up to the caller: the clip stays as visible as it was.
     void startlevel_comps();
     /// Cuts the transition short.
     void stoplevel_comps();
+    Clip& transition() const;
     /// Offers to skip the level for coins.
     void levelskipfun();
     /// Starts over from the title page.
     void playagnfn();
 
 private:
-    Clip& transition() const;
-
     Neighbours use_;
     ClipPtr mcGameCong_;
+    int scoreValue_ = 0;
 };
 
 }  // namespace brindlemark

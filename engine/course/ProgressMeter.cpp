@@ -5,6 +5,7 @@
 
 #include "engine/LevelRules.h"
 #include "engine/screen/PlayScreen.h"
+#include "engine/state/LevelRecord.h"
 
 namespace brindlemark {
 namespace {
@@ -26,6 +27,7 @@ ProgressMeter::ProgressMeter(Neighbours neighbours)
 void ProgressMeter::NProgresscheck() {
     procount_ = procount_ + (procount_ < kNearlyFull ? kEarlyStep : kLateStep);
     NProgresscheck1();
+    use_.record.keep();
 }
 
 void ProgressMeter::NProgresscheck1() {

@@ -66,6 +66,7 @@ public:
     void ContactFun2() override {}
     void openContactLink(ContactLink) override {}
     void openMakerPage() override {}
+    void setStarCount(int) override {}
 
 private:
     static constexpr int kCoins = 50;

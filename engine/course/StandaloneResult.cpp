@@ -8,17 +8,8 @@ namespace brindlemark {
 namespace {
 
 constexpr int kMostStars = 5;
-constexpr int kGraceSeconds = 300;
 
 enum StarFrame { kUnlit = 1, kLit };
-
-/// The level's own rating. The shell has a kinder one.
-int starCount(int seconds) {
-    constexpr int kTarget = LevelFinish::OverAllTime;
-    if (seconds <= kTarget) return kMostStars;
-    if (seconds <= kTarget + kGraceSeconds) return 4;
-    return seconds <= 2 * kTarget ? 3 : 0;
-}
 
 std::string starLabel(int number) {
     return "s" + std::to_string(number);
@@ -42,7 +33,7 @@ void showStandaloneResult(Clip& panel, const Owner& owner, int seconds) {
                              "coinB", "starText", "moveX.Rate_Mc"}) {
         panel[part].hide();
     }
-    landStars(panel["star"], owner, starCount(seconds));
+    landStars(panel["star"], owner, LevelFinish::starCount(seconds));
 }
 
 }  // namespace brindlemark

@@ -1,5 +1,7 @@
 #include "engine/hints/HintDisplays.h"
 
+#include <algorithm>
+
 #include "engine/LevelRules.h"
 #include "engine/hints/HintCard.h"
 #include "engine/hints/ItemHint.h"
@@ -19,6 +21,8 @@ constexpr std::string_view kHandPath = "FreeZoomHintpath_mc";
 constexpr std::string_view kWayOutPath = "DownHintpath_mc";
 constexpr std::string_view kMarker = "mcHintVis";
 constexpr int kLastHotspotHint = 20;
+/// From this frame of the level clip on, a scene hint gives back the slot of the item whose view is open.
+constexpr int kFirstFrameThatShowsTheViewedItem = 26;
 
 enum GlowFrame { kMoving = 1, kStill };
 
@@ -31,7 +35,12 @@ void startGlow(const ClipPtr& glow, Clip& holder) {
 }
 
 void HintDisplays::setUp() {
-    for (ClipPtr& glow : sceneWideGlows_) glow = use_.shell->getClass("MHintani_mc1");
+    std::size_t markers = 0;
+    for (const LevelTables::SceneWideHint& hint : use_.tables.sceneWideHints)
+        markers = std::max(markers, hint.hotspots.size());
+    sceneWideGlows_.clear();
+    for (std::size_t index = 0; index < markers; ++index)
+        sceneWideGlows_.push_back(use_.shell->getClass("MHintani_mc1"));
 }
 
 void HintDisplays::showHint(const HintRequest& request) {
@@ -55,13 +64,27 @@ void HintDisplays::showHint(const HintRequest& request) {
 }
 
 void HintDisplays::showSceneHint(const HintRequest& request) {
-    use_.strip.showViewedItem();
-    use_.panell.close();
+    const bool refreshes = request.ComeId != HintKind::SceneAsItIs;
+    if (refreshes && use_.screen.gameMc().currentFrame() >= kFirstFrameThatShowsTheViewedItem)
+        use_.strip.showViewedItem();
+    if (isRoom(use_.screen.label())) use_.panell.close();
     use_.screen.goTo(request.backGoLabel);
-    // The refresh comes first, so that a hotspot which the close-up has just used up gets no glow.
-    if (request.ComeId != HintKind::SceneAsItIs) use_.rules.updatecheckFun();
     BGHintGlow(request.HID);
+    if (refreshes) {
+        const LevelTables::SceneWideHint* sceneWide = sceneWideOnShow(request.HID);
+        use_.rules.updatecheckFun();
+        // A hotspot that the refresh has just taken away loses its glow, unless the refresh took the hint.
+        const Clip& path = use_.screen[kScenePath];
+        if (sceneWide && sceneWide == sceneWideOnShow(request.HID) && path.isShown() &&
+            path.currentFrame() == request.HID)
+            markHotspots(use_.screen[kScenePath], *sceneWide);
+    }
     use_.strip.NewClickFun();
+}
+
+const LevelTables::SceneWideHint* HintDisplays::sceneWideOnShow(int HID) const {
+    const LevelTables::SceneWideHint* sceneWide = use_.tables.sceneWideHint(use_.screen.label());
+    return sceneWide && sceneWide->frame == HID ? sceneWide : nullptr;
 }
 
 Clip& HintDisplays::showPath(std::string_view name, int frame) {
@@ -76,16 +99,27 @@ Clip& HintDisplays::showPath(std::string_view name, int frame) {
 void HintDisplays::BGHintGlow(int HID) {
     GlowVisFalseFun();
     Clip& path = showPath(kScenePath, HID);
-    const LevelTables::SceneWideHint* sceneWide = use_.tables.sceneWideHint(use_.screen.label());
-    if (sceneWide && sceneWide->frame == HID) return markHotspots(path, *sceneWide);
+    if (const LevelTables::SceneWideHint* sceneWide = sceneWideOnShow(HID))
+        return markHotspots(path, *sceneWide);
     if (Clip* marker = path.find(kMarker)) NDummyHandVis(*marker);
     if (HID > kLastHotspotHint) use_.sounds.glowsound();
 }
 
+bool HintDisplays::marksSomething(const LevelTables::SceneWideHint& hint) const {
+    return std::ranges::any_of(hint.hotspots,
+                               [this](const std::string& hotspot) { return use_.screen[hotspot].visible(); });
+}
+
+// Each marker glows exactly while its hotspot is there.
 void HintDisplays::markHotspots(Clip& path, const LevelTables::SceneWideHint& hint) {
     for (int index = 0; index < std::ssize(hint.hotspots); ++index) {
-        if (!use_.screen[hint.hotspots[index]].visible()) continue;
-        startGlow(sceneWideGlows_.at(index), path.child(kMarker, index + 1));
+        const ClipPtr& glow = sceneWideGlows_.at(index);
+        if (!use_.screen[hint.hotspots[index]].visible()) {
+            if (path.contains(*glow)) glow->removeFromParent();
+            continue;
+        }
+        Clip& marker = path.child(kMarker, index + 1);
+        if (!marker.contains(*glow)) startGlow(glow, marker);
     }
 }
 

@@ -2,8 +2,8 @@
 // an item have components of theirs.
 #pragma once
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/Components.h"
 #include "engine/LevelTables.h"
@@ -32,6 +32,8 @@ public:
     void setUp();
     /// Draws a hint that has passed the gate. It stays until the displays are cleared.
     void showHint(const HintRequest& request);
+    /// Whether the room's special hint would mark anything now: a hotspot that is used up gets no glow.
+    bool marksSomething(const LevelTables::SceneWideHint& hint) const;
 
     // The hints that are never paid for
     /// The pointing hand, on that frame of its path.
@@ -50,10 +52,13 @@ private:
     void showSceneHint(const HintRequest& request);
     void BGHintGlow(int HID);
     void markHotspots(Clip& path, const LevelTables::SceneWideHint& hint);
+    /// The scene-wide hint of the room on show, when that is what `HID` names.
+    const LevelTables::SceneWideHint* sceneWideOnShow(int HID) const;
     Clip& showPath(std::string_view name, int frame);
 
     Neighbours use_;
-    std::array<ClipPtr, 6> sceneWideGlows_;
+    /// One for each marker of the level's longest special hint.
+    std::vector<ClipPtr> sceneWideGlows_;
 };
 
 /// Puts `glow` into `holder`, moving. Taking it out of the tree again lets the stage come to rest.

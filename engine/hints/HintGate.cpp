@@ -52,6 +52,11 @@ void HintGate::newBghintFun() {
     use_.flags.pausevar = false;
     const LevelTables::SceneWideHint* hint = use_.tables.sceneWideHint(use_.screen.label());
     if (!hint || use_.panell.isOpen()) return;
+    // Nothing is sold that would show nothing: a room whose every hotspot is used up (the records room while
+    // its exit opens, say) has no special hint. The refresh that the hint itself makes comes first, so that a
+    // hotspot used up a moment ago is not counted.
+    use_.rules.updatecheckFun();
+    if (!use_.hints.marksSomething(*hint)) return;
     ShowHintCheckzoom({.ComeId = HintKind::SceneWide, .backGoLabel = hint->room, .HID = hint->frame});
 }
 

@@ -62,18 +62,23 @@ void ItemHint::InvenHintVis(int slot, int viewArea) {
     reomvFin_ = viewArea == 0;
     if (reomvFin_) return pointAtArrow(slot);
 
-    use_.flags.hintnewvar = false;
     use_.strip.cell(slot).gotoAndPlay(kCellGlowing);
-    if (dragId_ != 0) return GlowInventory(viewArea);
+    // A demonstration clears the flag only when it ends.
+    if (dragId_ != 0) return GlowInventory(slot, viewArea);
+    use_.flags.hintnewvar = false;
     pointAtCell(slot, viewArea);
+}
+
+Point ItemHint::visibleCentre(int slot, int viewArea) const {
+    // The strip may rest between two slots.
+    const Rect area = use_.screen["mcContent"].child("Hhit", viewArea).stageBounds();
+    return area.intersected(use_.strip.slot(slot).stageBounds()).centre();
 }
 
 void ItemHint::pointAtCell(int slot, int viewArea) {
     path().gotoAndStop(kItemInView);
-    // The strip may rest between two slots.
-    const Rect area = use_.screen["mcContent"].child("Hhit", viewArea).stageBounds();
     Clip& marker = path()["mcHintVis"];
-    marker.setPosition(path().fromStage(area.intersected(use_.strip.slot(slot).stageBounds()).centre()));
+    marker.setPosition(path().fromStage(visibleCentre(slot, viewArea)));
     startGlow(use_.screen.symbols().hintGlow, marker);
     use_.sounds.glowsound();
 }
@@ -86,10 +91,14 @@ void ItemHint::pointAtArrow(int slot) {
     use_.sounds.glowsound();
 }
 
-void ItemHint::GlowInventory(int viewArea) {
+void ItemHint::GlowInventory(int slot, int viewArea) {
     path().gotoAndStop(dragId_);
     const Point dropPoint = path()["mcHintVis1"].position();
     handHolder_ = path().child("ImcHintVis", viewArea).shared();
+    // The start point stands over the middle of its view area, which a half-scrolled item only touches.
+    const Point areaCentre = use_.screen["mcContent"].child("Hhit", viewArea).stageBounds().centre();
+    const Point shift = path().fromStage(visibleCentre(slot, viewArea)) - path().fromStage(areaCentre);
+    handHolder_->setPosition(homeOf(*handHolder_) + shift);
     handHolder_->addChild(use_.screen.symbols().Hand_mc1);
     use_.gate.disarmHintButton();
     use_.screen.enablefalse();

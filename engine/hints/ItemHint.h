@@ -38,7 +38,9 @@ private:
     void InvenHintVis(int slot, int viewArea);
     void pointAtArrow(int slot);
     void pointAtCell(int slot, int viewArea);
-    void GlowInventory(int viewArea);
+    void GlowInventory(int slot, int viewArea);
+    /// The middle of the part of that slot which lies in that view area, on the stage.
+    Point visibleCentre(int slot, int viewArea) const;
 
     Neighbours use_;
     int invDisNo_ = 0, dragId_ = 0;

@@ -81,9 +81,7 @@ void ItemDrag::hitchecksfun() {
     const Clip& hud = use_.screen.hud();
     const bool overHud = hmc_->overlaps(hud["hit1"]) || hmc_->overlaps(hud["hit2"]) ||
                          hmc_->overlaps(hud["hit3"]) || (*hmc_)["mj"].overlaps(hud["hit4"]);
-    if (!overHud) return;
-    endDrag();
-    use_.flags.hintnewvar = true;
+    if (overHud) putBack();
 }
 
 void ItemDrag::upFun() {
@@ -104,6 +102,11 @@ void ItemDrag::upFun1() {
 }
 
 void ItemDrag::endDrag() {
+    putBack();
+    hideName();
+}
+
+void ItemDrag::putBack() {
     const ClipPtr slot = std::exchange(hmc_, nullptr);
     if (!slot) return;  // the drop itself has stopped play
     use_.screen.pointer().stopDrag();
@@ -112,7 +115,6 @@ void ItemDrag::endDrag() {
         copy->removeFromParent();
         slot->setVisible(slot->currentFrame() != LastFNo);
     }
-    hideName();
     use_.gate.armHintButton();
 }
 

@@ -44,6 +44,8 @@ private:
     void upFun1();
     void mouseOut() { hideName(); }
     void endDrag();
+    /// Ends the drag and puts the item home; its name stays up, and the release finds no drag.
+    void putBack();
     void hideName();
 
     Neighbours use_;

@@ -22,6 +22,7 @@ bool isComplete(const Clip& board, int places) {
 }  // namespace
 
 bool ItemUses::objectHitFunction(const Drop& drop) {
+    armed_.reset();
     if (!lands(drop, (*use_.drag.hmc())["mj"])) return false;
     use_.sounds.playsoundk(drop.sound);
     use_.strip.visiblefalse(drop.item);
@@ -54,24 +55,21 @@ void ItemUses::objectHitFunction1(const Place& place) {
     if (place.step >= 1) return place.marker.gotoAndStop(kFilled);
     if (board_.get() != &place.board) {
         release();
-        openPlaces_.clear();
         board_ = place.board.shared();
     }
-    openPlaces_.erase(place.item);
-    openPlaces_.emplace(place.item, place);
+    armed_.emplace(place);
     place.board.setHandCursor(true);
     place.board.onPress(*this, &ItemUses::boardTapped);
 }
 
 void ItemUses::dropOnBoard() {
-    if (board_ && board_->isShown() && board_->overlaps((*use_.drag.hmc())["mj"])) boardTapped();
+    if (armed_ && board_->isShown() && board_->overlaps((*use_.drag.hmc())["mj"])) boardTapped();
 }
 
 void ItemUses::boardTapped() {
-    const auto open = openPlaces_.find(use_.drag.selectedItem());
-    if (open == openPlaces_.end() || board_->currentLabel() != open->second.label) return;
-    const Place place = open->second;
-    openPlaces_.erase(open);
+    if (!armed_ || use_.drag.selectedItem() != armed_->item || board_->currentLabel() != armed_->label)
+        return;
+    const Place place = *std::exchange(armed_, std::nullopt);
 
     use_.hints.GlowVisFalseFun();
     use_.sounds.playsoundk(place.sound);

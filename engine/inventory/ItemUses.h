@@ -1,7 +1,7 @@
 // The three ways in which an item is used on something in the scene.
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Components.h"
@@ -32,7 +32,8 @@ public:
         OptionalRef<Clip> hitTarget;  ///< what the item must touch, when that is not the whole clip
     };
     /// Call it from `LevelRules::tryDrop`. On success the item is used up, the step goes up by one, progress
-    /// advances, and input stays locked until the level unlocks it.
+    /// advances, and input stays locked until the level unlocks it. Either way the board's armed place is
+    /// forgotten.
     bool objectHitFunction(const Drop& drop);
     /// The same, but the item is kept, any part of it may touch, and `sound` is an interface sound.
     bool GobjectHitFunction(const Drop& drop);
@@ -47,7 +48,7 @@ public:
         std::string sound;
     };
     /// The place-by-tap board: shows the place filled, or else waits for a tap on the board with the item
-    /// selected. Arm each of a board's places.
+    /// selected. One place is armed at a time, the last one asked for, so arm the place of the item in hand.
     void objectHitFunction1(const Place& place);
     /// Call it from `LevelRules::tryDrop`, and letting an item go over the armed board counts as that tap.
     void dropOnBoard();
@@ -59,7 +60,7 @@ private:
 
     Neighbours use_;
     ClipPtr board_;
-    std::map<int, Place> openPlaces_;  ///< of that board, by item
+    std::optional<Place> armed_;  ///< on that board
 };
 
 }  // namespace brindlemark

@@ -56,8 +56,8 @@ void Objectives::tasknewfun() {
     taskappearfun(kRaisedOnDemand);
 }
 
+// A raise cancels nothing of the one before: every step that its timers take is harmless when repeated.
 void Objectives::taskappearfun(float x) {
-    showing_.release();
     use_.screen.enablefalse();
     use_.hints.GlowVisFalseFun();
     use_.flags.hintnewvar = false;
@@ -70,7 +70,7 @@ void Objectives::taskappearfun(float x) {
 
     use_.sounds.playsound("tasktick");
     slideTo(x);
-    use_.screen.loop().after(showing_, kTickShown, [this] { TaskAdShow(); });
+    use_.screen.loop().after(*this, kTickShown, [this] { TaskAdShow(); });
 }
 
 void Objectives::TaskAdShow() {
@@ -86,7 +86,7 @@ void Objectives::draw(bool ticked) {
 }
 
 void Objectives::slideTo(float x, Action then) {
-    use_.screen.tweens().to(showing_, panel(), {.x = x, .time = 1s}, std::move(then));
+    use_.screen.tweens().to(*this, panel(), {.x = x, .time = 1s}, std::move(then));
 }
 
 void Objectives::funActionTaskCompleted() {
@@ -102,15 +102,18 @@ void Objectives::funActionTaskCompleted() {
 
 void Objectives::taskStop() {
     use_.flags.hintnewvar = true;
-    use_.screen.loop().after(showing_, kPause, [this] {
+    use_.screen.loop().after(*this, kPause, [this] {
         if (tasvar2 >= kAcknowledged) return endLevel();
         if (tasvar1 == kAcknowledged || use_.rules.objectivesCloseEarly()) return putAway();
-        use_.screen.loop().after(showing_, kPause, [this] { putAway(); });
+        use_.screen.loop().after(*this, kPause, [this] { putAway(); });
     });
 }
 
+// A level that asks for the transition wants it seen; the transition itself leaves that to its caller.
 void Objectives::endLevel() {
-    use_.rules.endsWithTransition() ? use_.finish.startlevel_comps() : use_.screen.goTo(levelState::kCong);
+    if (!use_.rules.endsWithTransition()) return use_.screen.goTo(levelState::kCong);
+    use_.finish.transition().show();
+    use_.finish.startlevel_comps();
 }
 
 void Objectives::putAway() {

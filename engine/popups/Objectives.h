@@ -53,7 +53,6 @@ private:
     void putAway();
 
     Neighbours use_;
-    Owner showing_{static_cast<Owner&>(*this)};  ///< a new showing takes over from the one before
 };
 
 }  // namespace brindlemark

@@ -149,8 +149,7 @@ void Tutorial::Tutclosefun() {
 void Tutorial::tick() {
     if (use_.rules.tutorialIsOver()) hide();
     if (!tutostart1_ || use_.tasks.task1 < 1 || !use_.rules.tutorialGuides()) return;
-    // A hint would take a message away before it has been read.
-    if (use_.flags.hintnewvar && !use_.screen["Mtxt"].visible()) makeAutomaticHint();
+    if (use_.flags.hintnewvar) makeAutomaticHint();
     if (Clip* skip = overlay().find("skip")) skip->show();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/screen/PlayMenu.h"
 
+#include "engine/contract/LevelContainer.h"
 #include "engine/hints/HintDisplays.h"
 #include "engine/hints/ItemHint.h"
 #include "engine/popups/Tutorial.h"
@@ -27,19 +28,26 @@ void PlayMenu::setUp() {
 }
 
 void PlayMenu::onclickMenu() {
-    onclickMenuSET();
-    use_.flags.hintnewvar = true;
-    use_.tutorial.hideSkipButton();
-    use_.screen.enablefalse();
+    clearAndTap();
     panel().setY(kSlideFrom);
+    use_.screen.enablefalse();
+    panel().show();
+    use_.flags.hintnewvar = true;
     use_.screen.tweens().to(*this, panel(), kSlide, [this] { use_.screen.enabletrue(); });
+    use_.tutorial.hideSkipButton();
 }
 
+// A puzzle screen may have been left with a hint card half played: the refresh settles it first.
 void PlayMenu::onclickMenuSET() {
+    clearAndTap();
+    use_.container.SupFun();
+    panel().show();
+}
+
+void PlayMenu::clearAndTap() {
     use_.hints.GlowVisFalseFun();
     use_.itemHint.forget();
     use_.sounds.playsound(kTapSound);
-    panel().show();
 }
 
 void PlayMenu::outMenuClose() {

@@ -9,6 +9,7 @@ namespace brindlemark {
 class PlayMenu : public Owner {
 public:
     struct Neighbours {
+        LevelContainer& container;
         PlayScreen& screen;
         PlayFlags& flags;
         LevelSounds& sounds;
@@ -29,6 +30,7 @@ public:
 
 private:
     Clip& panel() const;
+    void clearAndTap();
 
     Neighbours use_;
 };

@@ -11,7 +11,7 @@
 namespace brindlemark {
 namespace {
 
-/// Where a template skip leads. From any other screen it leads where the back button does.
+/// Where a template skip leads. From any other screen it leads nowhere: the player stays on the puzzle.
 struct SkipExit {
     HelpSet set;
     std::string_view screen, room;
@@ -22,6 +22,10 @@ constexpr SkipExit kSkipExits[] = {
     {HelpSet::Second, "zoom52", "main1"},
     {HelpSet::Third, "zoom14", "main1"},
 };
+
+/// Whether a grant that leaves the puzzle screen takes the toolbar away itself; the room's own entry does
+/// that in any case.
+constexpr bool kHidesToolbar[] = {true, true, false};
 
 }  // namespace
 
@@ -44,9 +48,7 @@ void PuzzleTools::startpuzzz(Puzzle puzzle) {
 }
 
 void PuzzleTools::showSkipAsBought(bool bought) {
-    const Clip& button = use_.screen.toolbar()["skipbtn"];
-    button["txt"].setVisible(!bought);
-    button["txtP"].setVisible(!bought && !use_.shell->helpIsFree());
+    use_.screen.toolbar()["skipbtn.txt"].setVisible(!bought);
 }
 
 void PuzzleTools::wire(std::string_view name, Action action) {
@@ -64,8 +66,8 @@ void PuzzleTools::Earn_btnfun() {
 }
 
 void PuzzleTools::yes_skip(int puzzle, HelpCallback answer) {
-    const HelpCallback settle = guard([this, answer](bool granted) {
-        if (granted) showSkipAsBought(true);
+    const HelpCallback settle = guard([this, puzzle, answer](bool granted) {
+        if (granted && puzzle == videoID(HelpSet::First)) showSkipAsBought(true);
         use_.screen.updateCoins();
         answer(granted);
     });
@@ -85,23 +87,27 @@ void PuzzleTools::playTwoTaps() {
 
 void PuzzleTools::add_skipfun(HelpSet set) {
     playTwoTaps();
-    yes_skip(videoID(set), [this, set](bool granted) {
-        if (granted) funskipPuzzle(set);
-    });
+    yes_skip(videoID(set), [this, set](bool granted) { funskipPuzzle(set, granted); });
 }
 
-void PuzzleTools::funskipPuzzle(HelpSet set) {
-    std::string room = backFrame_;
+// The HUD and the strip come back with the room only: over the puzzle screen they would lie on the toolbar.
+void PuzzleTools::funskipPuzzle(HelpSet set, bool granted) {
+    if (!granted) return;
+    std::string_view room;
     for (const SkipExit& exit : kSkipExits) {
         if (exit.set == set && use_.screen.isAt(exit.screen)) room = exit.room;
     }
     use_.hints.GlowVisFalseFun();
     use_.rules.puzzleSkipped(videoID(set));
+    if (room.empty()) return;  // the toolbar stays, or the player would have no way back to the room
+    if (kHidesToolbar[static_cast<int>(set)]) use_.screen.toolbar().hide();
     use_.screen.goTo(room);
 }
 
 void PuzzleTools::add_videofun(HelpSet set) {
     playTwoTaps();
+    // The first set's price tag goes as soon as its video is asked for, whatever the answer.
+    if (set == HelpSet::First) use_.screen.toolbar()["videobtn.txt"].hide();
     use_.shell->PuzzleVideoFun(videoID(set));
 }
 

@@ -44,10 +44,11 @@ public:
     int videoID(HelpSet set) const { return videoID_[static_cast<int>(set)]; }
     void setVideoID(HelpSet set, int puzzle) { videoID_[static_cast<int>(set)] = puzzle; }
 
-    /// Asks the shell for the skip of `puzzle`, which is free when it was bought before. The price tag and
-    /// the coins are brought up to date before `answer` hears.
+    /// Asks the shell for the skip of `puzzle`, which is free when it was bought before. The coins, and the
+    /// price tag when the puzzle is the toolbar's own, are brought up to date before `answer` hears.
     void yes_skip(int puzzle, HelpCallback answer);
-    /// The template skip: on a grant the level hears `puzzleSkipped`, and the screen is left.
+    /// The template skip: on a grant the level hears `puzzleSkipped`, and the screens that the set knows are
+    /// left for their rooms. From any other the player stays, with the toolbar.
     void add_skipfun(HelpSet set);
     /// The template video, and the refusal button of a level's own prompt for it.
     void add_videofun(HelpSet set);
@@ -58,7 +59,7 @@ private:
     /// A skip that has been bought once is free from then on, and loses its price tag.
     void showSkipAsBought(bool bought);
     void playTwoTaps();
-    void funskipPuzzle(HelpSet set);
+    void funskipPuzzle(HelpSet set, bool granted);
 
     Neighbours use_;
     std::string backFrame_;

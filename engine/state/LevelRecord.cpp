@@ -17,6 +17,10 @@ void LevelRecord::resets() {
     for (RecordFieldBase* field : fields_) field->restore(nullptr);
 }
 
+void LevelRecord::keep() {
+    shell_->keepProgress(data_);
+}
+
 void LevelRecord::clean() {
     data_ = Map();
     shell_->storeData1(data_);

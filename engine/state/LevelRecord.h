@@ -15,7 +15,12 @@ public:
     Map data() const { return data_; }
     /// Whether there is a game to continue.
     bool hasProgress() const { return data_.has("saved"); }
-    void markSaved() { data_.set("saved", "saved"); }
+    void markSaved() {
+        data_.set("saved", "saved");
+        keep();
+    }
+    /// Has the shell write the record, so that a game that is killed keeps its progress.
+    void keep();
 
     /// Binds the shell's record of this level, and gives the fields its values if it holds progress.
     void fcall();

@@ -28,26 +28,34 @@ void CodeLock::openLock(Lock lock) {
         button.gotoAndStop(1);
         lock.clip.child(lock.displays, dial).stop();
         button.setHandCursor(true);
-        button.onPress(controls_, [this, dial] { clk_fun(dial); });
+        button.onPress(dials_, [this, dial] { clk_fun(dial); });
         held_.push_back(button.shared());
     }
     if (lock.button) {
         lock.button->stop();
         lock.button->setHandCursor(true);
-        lock.button->onClick(controls_, [this] { checkfun_open(); });
+        lock.button->onClick(button_, [this] { checkfun_open(); });
         held_.push_back(lock.button->shared());
     }
     lock_.emplace(std::move(lock));
 }
 
 void CodeLock::disarm() {
-    controls_.release();
+    dials_.release();
+    button_.release();
     lock_.reset();
+    opened_ = false;
     for (const ClipPtr& part : std::exchange(held_, {})) part->setHandCursor(false);
 }
 
+void CodeLock::disarmDials() {
+    dials_.release();
+    for (int dial = 1; dial <= std::ssize(lock_->answer); ++dial)
+        lock_->clip.child(lock_->dials, dial).setHandCursor(false);
+}
+
 bool CodeLock::showsAnswer() const {
-    if (!lock_ || !lock_->clip.onStage()) return false;
+    if (!lock_ || opened_ || !lock_->clip.onStage()) return false;
     for (int dial = 1; dial <= std::ssize(lock_->answer); ++dial) {
         if (lock_->clip.child(lock_->displays, dial).currentFrame() != lock_->answer[dial - 1]) return false;
     }
@@ -67,6 +75,7 @@ void CodeLock::checkfun_open() {
     if (!lock_) return;
     use_.sounds.playsound(kTapSound);
     use_.flags.hintnewvar = true;
+    if (opened_) return;  // opening it again would count its progress twice
     if (lock_->button && !showsAnswer()) return use_.messages.MFuntxt(MessagePopup::kWrongCode);
     if (lock_->prerequisite && *lock_->prerequisite == 0) return;
     open();
@@ -89,7 +98,9 @@ void CodeLock::open() {
         clip->gotoAndPlay(label);
     };
     use_.screen.loop().after(*this, lock.prerequisite ? kOpenAfterClick : kOpenSilently, swingOpen);
-    disarm();
+    if (lock.prerequisite) return disarm();
+    disarmDials();
+    opened_ = true;
 }
 
 }  // namespace brindlemark

@@ -40,6 +40,7 @@ public:
     };
     /// Arms the lock, in place of any that was armed, with its dials turned back. When it opens, the step
     /// becomes one more than it is now, progress advances, and input stays locked until the level unlocks it.
+    /// A lock without a prerequisite keeps its button, which then only clicks.
     void openLock(Lock lock);
     /// Whether the lock on show is armed, with its answer on the dials.
     bool showsAnswer() const;
@@ -50,12 +51,14 @@ private:
     void clk_fun(int dial);
     void open();
     void disarm();
+    void disarmDials();
 
     Neighbours use_;
-    Owner controls_{static_cast<Owner&>(*this)};
+    Owner dials_{static_cast<Owner&>(*this)}, button_{static_cast<Owner&>(*this)};
     std::optional<Lock> lock_;
     std::vector<ClipPtr> held_;  ///< keeps the lock's references good after its close-up has gone
     int openValue_ = 0;
+    bool opened_ = false;  ///< its button is still armed, but has nothing more to open
 };
 
 }  // namespace brindlemark

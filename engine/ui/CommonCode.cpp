@@ -142,6 +142,18 @@ void CommonCode::funMoregame() {
     rootAccess().openMakerPage();
 }
 
+void CommonCode::funFeedBack() {
+    funMoregame();
+}
+
+void CommonCode::funMorlogame() {
+    funMoregame();
+}
+
+void CommonCode::funMoreBtnAction() {
+    funMoregame();
+}
+
 void CommonCode::btnSoundFun() {
     rootAccess().Playsound("arrowsnd");
 }

@@ -61,6 +61,9 @@ public:
     void funWalkThrough() override;
     void levelskipfun() override;
     void funMoregame() override;
+    void funFeedBack() override;
+    void funMorlogame() override;
+    void funMoreBtnAction() override;
 
 private:
     void level_skipfun(bool granted);

@@ -24,9 +24,10 @@ Observatory::Observatory(const LevelSite& site) : NRgamecontainer1(site) {
                   {kBluePlanet, "observatory.item.bluePlanet"},
                   {kRingedPlanet, "observatory.item.ringedPlanet"},
                   {kSunKey, "observatory.item.sunKey"}},
+        // The door is marked too: with the sun key in hand it is all that is left to use.
         .sceneWideHints = {{"main1",
                             kEverySpot,
-                            {"crank", "redPlanet", "bluePlanet", "winch", "cabinet", "orrery"}}},
+                            {"crank", "redPlanet", "bluePlanet", "winch", "cabinet", "orrery", "keyhole"}}},
         .firstStoryFlag = {steps_.storyRead, kLastStoryPage},
     });
 }
@@ -64,6 +65,8 @@ HintRequest Observatory::nextInRoom() const {
     if (!steps_.ringedPlanet) return glowAt(kAtCabinet, kCabinetKey);
     if (!steps_.redPlanet) return glowAt(kAtRedPlanet, kFindKey);
     if (!steps_.bluePlanet) return glowAt(kAtBluePlanet, kFindKey);
+    if (!steps_.sunKey && steps_.planetsArePlaced() && steps_.crankIsOnWinch())
+        return glowAt(kAtWinch, kFindKey);
     if (!steps_.sunKey) return glowAt(kAtOrrery, kPlanetsKey);
     return HintRequest::drag(kSunKey, kToDoor, kDoorKey);
 }

@@ -23,6 +23,10 @@ private:
     void updatecheckFun() override { room_.refresh(); }
     std::string_view startRedirection() const override;
     void tryDrop() override;
+    /// A game saved before the crank stayed on the winch may still carry it.
+    void applyItemStartRules() override {
+        if (steps_.crankIsOnWinch()) strip.visiblefalse(observatory::kCrank);
+    }
     void puzzleSkipped(int /*puzzle*/) override { telescope_.markSolved(); }
     /// The level is short, so each of its four puzzles counts one step more, to bring the bar near its end.
     bool progressIsFull() const override { return steps_.door; }

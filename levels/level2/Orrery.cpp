@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::string_view kCloseUp = "orreryView";
 
-/// From the sun outwards, as the board's places are numbered.
+/// From the sun outwards, as the orbits `i1` to `i3` are numbered, and as the astronomer's notes draw them.
 constexpr std::pair<Item, Step ObservatorySteps::*> kPlanets[] = {
-    {kRedPlanet, &ObservatorySteps::redPlaced},
     {kBluePlanet, &ObservatorySteps::bluePlaced},
+    {kRedPlanet, &ObservatorySteps::redPlaced},
     {kRingedPlanet, &ObservatorySteps::ringedPlaced},
 };
 
@@ -21,6 +21,10 @@ Clip& Orrery::model() const {
     return panell["mc"];
 }
 
+Clip& Orrery::orbit(int number) const {
+    return model().child("i", number);
+}
+
 bool Orrery::isOpen() const {
     return panell.shows(kCloseUp);
 }
@@ -28,35 +32,46 @@ bool Orrery::isOpen() const {
 void Orrery::open() {
     showCloseUp(kCloseUp);
     model().gotoAndStop(steps_.orrery ? "a3" : steps_.planetsArePlaced() ? "a2" : "a1");
-    armBoard();
+    setUpOrbits();
+    setUpNotes();
     if (!steps_.orrery) model()["objtext"].onPress(*this, &Orrery::needobjtext);
-    model().attachScripts(*this, {{"uncover", [this] { socketUncovers(); }},
+    model().attachScripts(*this, {cue("uncover", "socket"),
                                   {"a2", [this] { settle(model()); }},
                                   cue("bloom", "sun"),
                                   {"a3", [this] { sunOpened(); }}});
 }
 
-void Orrery::armBoard() {
-    for (int place = 1; const auto& [item, placed] : kPlanets) {
-        uses.objectHitFunction1({.item = item,
-                                 .step = steps_.*placed,
-                                 .board = model(),
-                                 .marker = model().child("i", place++),
-                                 .count = std::ssize(kPlanets),
-                                 .label = "a1",
-                                 .sound = "planet"});
+void Orrery::setUpOrbits() {
+    for (int number = 1; const auto& [item, placed] : kPlanets) {
+        Clip& arm = orbit(number++);
+        if (steps_.*placed) {
+            arm.gotoAndStop("a2");
+        } else {
+            arm.attachScripts(*this, {{"a2", [this, &arm] { planetLanded(arm); }}});
+        }
     }
 }
 
-// A press that places a planet goes on to the board, which takes the message away again.
+void Orrery::setUpNotes() {
+    Clip& closer = panell["notesCloser"];
+    closer.hide();
+    panell["notes"].onPress(*this, [this, &closer] {
+        sounds.playsound("panel");
+        closer.show();
+    });
+    closer.onPress(*this, [&closer] { closer.hide(); });
+}
+
+// Until the sun parts, a press on the model says what it still waits for.
 void Orrery::needobjtext() {
     messages.MFuntxt(steps_.planetsArePlaced() ? kNothingTurnsIt : kPlanetIsMissing);
 }
 
-// The board itself counts no progress, so its planets are counted here.
-void Orrery::socketUncovers() {
-    sounds.playsoundk("socket");
-    for (std::size_t planet = 0; planet < std::size(kPlanets); ++planet) progress.NProgresscheck();
+void Orrery::planetLanded(Clip& arm) {
+    settle(arm);
+    if (!steps_.planetsArePlaced()) return;
+    screen.enablefalse();
+    model().gotoAndPlay("a1");
 }
 
 void Orrery::sunOpened() {
@@ -66,18 +81,38 @@ void Orrery::sunOpened() {
     pickUps.object_takenfun({.object = key, .item = kSunKey, .step = steps_.sunKey, .member = 4});
 }
 
+// A planet goes only on the socket of its own orbit, and the crank only into the socket of the gearbox.
+// Anywhere else the item goes back to the strip.
 void Orrery::tryDrop() {
-    uses.dropOnBoard();
-    const bool turns = uses.objectHitFunction(
-        {.item = kCrank, .step = steps_.orrery, .clip = model(), .label = "a2", .sound = "orrery"});
+    if (model().currentLabel() == "a1") {
+        for (int number = 1; const auto& [item, placed] : kPlanets) {
+            Clip& arm = orbit(number++);
+            const bool lands = uses.objectHitFunction({.item = item,
+                                                       .step = steps_.*placed,
+                                                       .clip = arm,
+                                                       .label = "a1",
+                                                       .sound = "planet",
+                                                       .hitTarget = arm["socket"]});
+            if (lands) return;
+        }
+        return;
+    }
+    const bool turns = uses.objectHitFunction({.item = kCrank,
+                                               .step = steps_.orrery,
+                                               .clip = model(),
+                                               .label = "a2",
+                                               .sound = "orrery",
+                                               .hitTarget = model()["crankSocket"]});
     if (turns) progress.NProgresscheck();
 }
 
 bool Orrery::giveHint() {
-    for (const auto& [item, placed] : kPlanets) {
-        if (!strip.holds(item)) continue;
-        gate.ShowHintCheckzoom(HintRequest::drag(item, kToOrrery, kPlanetsKey));
-        return true;
+    for (int target = kToFirstOrbit; const auto& [item, placed] : kPlanets) {
+        if (strip.holds(item)) {
+            gate.ShowHintCheckzoom(HintRequest::drag(item, target, kPlanetsKey));
+            return true;
+        }
+        ++target;
     }
     if (steps_.planetsArePlaced() && strip.holds(kCrank)) {
         gate.ShowHintCheckzoom(HintRequest::drag(kCrank, kToSocket, kSocketKey));

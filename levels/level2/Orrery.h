@@ -1,5 +1,5 @@
-// The model of the sun and its planets. With all three in place and the crank in its socket, the sun gives up
-// the key.
+// The model of the sun and its planets. With each planet on its own orbit and the crank in its socket, the
+// sun gives up the key.
 #pragma once
 
 #include "engine/LevelPart.h"
@@ -19,10 +19,13 @@ public:
 
 private:
     Clip& model() const;
-    void armBoard();
+    Clip& orbit(int number) const;
+    void setUpOrbits();
+    /// The astronomer's notes on the floor, which can be picked up and looked at.
+    void setUpNotes();
+    void planetLanded(Clip& arm);
     /// Says what the model still needs.
     void needobjtext();
-    void socketUncovers();
     void sunOpened();
 
     ObservatorySteps& steps_;

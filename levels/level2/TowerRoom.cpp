@@ -8,6 +8,7 @@ namespace {
 
 enum CabinetLook { kShut = 1, kHoldsPlanet, kEmptied };
 enum SunLook { kWhole = 1, kHoldsKey, kHollow };
+enum WinchLook { kBare = 1, kCrankOn };
 
 }  // namespace
 
@@ -25,7 +26,9 @@ void TowerRoom::refresh() {
     screen["crank"].setVisible(!steps_.crank);
     screen["redPlanet"].setVisible(!steps_.redPlanet);
     screen["bluePlanet"].setVisible(!steps_.bluePlanet);
-    screen["winch"].setVisible(!steps_.dome);
+    Clip& winch = screen["winch"];
+    winch.setVisible(!steps_.dome || steps_.crankIsOnWinch());
+    winch.gotoAndStop(steps_.dome ? kCrankOn : kBare);
 
     screen["cabinet"].setVisible(!steps_.ringedPlanet);
     screen["cabinetLook"].gotoAndStop(steps_.ringedPlanet ? kEmptied : steps_.cabinet ? kHoldsPlanet : kShut);
@@ -35,10 +38,12 @@ void TowerRoom::refresh() {
     screen["orreryLook.red"].setVisible(steps_.redPlaced);
     screen["orreryLook.blue"].setVisible(steps_.bluePlaced);
     screen["orreryLook.ringed"].setVisible(steps_.ringedPlaced);
+    screen["keyhole"].setVisible(!steps_.door);
 }
 
 // All three wait at once, so each takes a member of its own.
 void TowerRoom::offerPickUps() {
+    offerCrankOnWinch();
     const PickUps::PickUp lyingAbout[] = {
         {.object = screen["crank"], .item = kCrank, .step = steps_.crank, .member = 1},
         {.object = screen["redPlanet"], .item = kRedPlanet, .step = steps_.redPlanet, .member = 2},
@@ -49,13 +54,23 @@ void TowerRoom::offerPickUps() {
     }
 }
 
+// It takes the member of the crank on the floor, which has been taken by then.
+void TowerRoom::offerCrankOnWinch() {
+    if (!steps_.crankIsOnWinch()) return;
+    pickUps.object_takenfun({.object = screen["winch"], .item = kCrank, .step = steps_.crank, .member = 1});
+}
+
 void TowerRoom::setUpDome() {
     Clip& dome = screen["dome"];
     if (steps_.dome) return dome.gotoAndStop("a2");
-    screen["winch"].onPress(*this, [this] { messages.MFuntxt(kNoHandle); });
+    // Once the dome is open, a press on the winch takes its crank instead.
+    screen["winch"].onPress(*this, [this] {
+        if (!steps_.dome) sayWhy(kNoHandle);
+    });
     const auto opened = [this, &dome] {
         settle(dome);
         refresh();
+        offerCrankOnWinch();
     };
     dome.attachScripts(*this, {cue("wind", "winch"), {"a2", opened}});
 }
@@ -63,19 +78,24 @@ void TowerRoom::setUpDome() {
 void TowerRoom::setUpDoor() {
     Clip& door = screen["door"];
     if (steps_.door) door.gotoAndStop("a2");
-    door.onPress(*this, [this] { messages.MFuntxt(kDoorIsLocked); });
+    door.onPress(*this, [this] { sayWhy(kDoorIsLocked); });
     door.attachScripts(*this, {cue("swing", "door"), {"a2", [this] { tasks.complete(tasks.tasvar2); }}});
 }
 
+// The press has been answered, so a glow that led to it goes.
+void TowerRoom::sayWhy(int message) {
+    hints.GlowVisFalseFun();
+    messages.MFuntxt(message);
+}
+
 void TowerRoom::tryDrop() {
-    // The crank comes off the winch again: the orrery needs it too.
-    const bool domeOpens = uses.GobjectHitFunction({.item = kCrank,
-                                                    .step = steps_.dome,
-                                                    .clip = screen["dome"],
-                                                    .label = "a1",
-                                                    .sound = std::string(kTapSound),
-                                                    .hitTarget = screen["winch"]});
-    if (domeOpens) progress.NProgresscheck();
+    // The crank stays on the winch, where it can be taken again for the orrery. Taking it counts the step
+    // that the dome, as one of the level's puzzles, would otherwise count on top.
+    uses.objectHitFunction({.item = kCrank,
+                            .step = steps_.dome,
+                            .clip = screen["dome"],
+                            .label = "a1",
+                            .hitTarget = screen["winch"]});
     uses.objectHitFunction(
         {.item = kSunKey, .step = steps_.door, .clip = screen["door"], .label = "a1", .sound = "unlock"});
 }

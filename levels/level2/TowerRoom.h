@@ -17,8 +17,11 @@ public:
 
 private:
     void offerPickUps();
+    void offerCrankOnWinch();
     void setUpDome();
     void setUpDoor();
+    /// Says why the thing that was pressed cannot be used yet.
+    void sayWhy(int message);
 
     ObservatorySteps& steps_;
 };

@@ -21,11 +21,16 @@ bool isLoopback(std::string_view url) {
 /// One request, from its sending until its last handler has run.
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, Lease lease, HttpRequest request)
-        : multi_(multi), lease_(std::move(lease)), request_(std::move(request)) {
+    Transfer(CURLM* multi, EventLoop& loop, Lease lease, HttpRequest request)
+        : multi_(multi),
+          loop_(loop),
+          lease_(std::move(lease)),
+          request_(std::move(request)),
+          progressedAt_(loop.now()) {
         if (!easy_ || !configure() || curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
             result_ = CURLE_FAILED_INIT;
         }
+        watchFor(request_.stallLimit);
     }
     ~Transfer() {
         curl_multi_remove_handle(multi_, easy_);
@@ -36,21 +41,43 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     bool wanted() const { return lease_.valid() && !delivered_; }
+    std::chrono::steady_clock::time_point heardAt() const { return heardAt_; }
     void hear(const CURLMsg& message) {
         if (message.msg == CURLMSG_DONE && message.easy_handle == easy_) result_ = message.data.result;
     }
 
-    /// Tells the owner what is new, and returns whether anything was.
-    bool deliver(EventLoop& loop) {
+    /// Tells the owner what is new, and returns whether the transfer has ended or brought enough to count
+    /// as progress. A trickle does not, so that it looks as silent as it is.
+    bool deliver() {
         const bool grew = std::exchange(reported_, body_.size()) != body_.size();
         if (grew && wanted() && request_.onProgress) {
-            loop.dispatch([this] { request_.onProgress(body_.size(), announcedSize()); });
+            loop_.dispatch([this] { request_.onProgress(body_.size(), announcedSize()); });
         }
-        if (result_ && wanted()) loop.dispatch([this] { finish(); });
-        return grew || result_;
+        if (result_ && wanted()) loop_.dispatch([this] { finish(); });
+        return progressed() || result_;
     }
 
 private:
+    bool progressed() {
+        if (body_.size() < progressedBytes_ + kLeastProgressBytes) return false;
+        progressedBytes_ = body_.size();
+        progressedAt_ = loop_.now();
+        heardAt_ = std::chrono::steady_clock::now();
+        return true;
+    }
+
+    /// Checked on the loop's clock, which a headless platform moves past a stalled server.
+    void watchFor(Time time) {
+        loop_.after(watch_, time, [this] {
+            const Time left = progressedAt_ + request_.stallLimit - loop_.now();
+            if (left > Time::zero()) return watchFor(left);
+            if (result_ || !wanted()) return;
+            curl_multi_remove_handle(multi_, easy_);
+            result_ = CURLE_OPERATION_TIMEDOUT;
+            finish();
+        });
+    }
+
     template <class T>
     bool set(CURLoption option, T value) {
         return curl_easy_setopt(easy_, option, value) == CURLE_OK;
@@ -113,6 +140,7 @@ private:
     }
 
     CURLM* multi_;
+    EventLoop& loop_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     Lease lease_;
@@ -121,6 +149,10 @@ private:
     std::size_t reported_ = 0;
     std::optional<CURLcode> result_;
     bool delivered_ = false;
+    std::size_t progressedBytes_ = 0;
+    Time progressedAt_;
+    std::chrono::steady_clock::time_point heardAt_ = std::chrono::steady_clock::now();
+    Owner watch_;
 };
 
 CurlHttp::CurlHttp(EventLoop& loop) : loop_(loop) {
@@ -135,11 +167,19 @@ CurlHttp::~CurlHttp() {
 }
 
 void CurlHttp::send(const Owner& owner, HttpRequest request) {
-    transfers_.emplace_back(multi_, owner.lease(), std::move(request));
+    transfers_.emplace_back(multi_, loop_, owner.lease(), std::move(request));
 }
 
 bool CurlHttp::busy() const {
     return std::ranges::any_of(transfers_, &Transfer::wanted);
+}
+
+std::chrono::steady_clock::time_point CurlHttp::lastHeard() const {
+    std::chrono::steady_clock::time_point last;
+    for (const Transfer& transfer : transfers_) {
+        if (transfer.wanted()) last = std::max(last, transfer.heardAt());
+    }
+    return last;
 }
 
 void CurlHttp::wait(Time limit, std::optional<int> descriptor) {
@@ -159,7 +199,7 @@ bool CurlHttp::poll() {
         for (Transfer& transfer : transfers_) transfer.hear(*message);
     }
     bool moved = false;
-    for (Transfer& transfer : transfers_) moved = transfer.deliver(loop_) || moved;
+    for (Transfer& transfer : transfers_) moved = transfer.deliver() || moved;
     dropUnwanted();
     return moved;
 }

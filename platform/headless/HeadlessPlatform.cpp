@@ -53,10 +53,7 @@ void HeadlessPlatform::advance(Time time) {
 bool HeadlessPlatform::advanceUntil(const std::function<bool()>& condition, Time limit) {
     const Time end = loop_.now() + limit;
     while (!condition()) {
-        if (realHttp_ && realHttp_->busy()) {
-            serveRealHttp();
-            if (!serverStalled_) continue;
-        }
+        if (realHttp_ && realHttp_->busy() && serveRealHttp()) continue;
         const auto due = loop_.nextDue();
         if (!due || *due > end) {
             loop_.advanceTo(end);
@@ -67,15 +64,14 @@ bool HeadlessPlatform::advanceUntil(const std::function<bool()>& condition, Time
     return true;
 }
 
-/// Returns once a transfer has moved, or the server has proved to be stalled.
-void HeadlessPlatform::serveRealHttp() {
-    const auto giveUp = std::chrono::steady_clock::now() + (serverStalled_ ? 0s : kServerPatience);
+/// True once a transfer has moved; false when each has kept silent for longer than the patience, or has
+/// only trickled.
+bool HeadlessPlatform::serveRealHttp() {
     while (!realHttp_->poll()) {
-        serverStalled_ = std::chrono::steady_clock::now() >= giveUp;
-        if (serverStalled_) return;
+        if (std::chrono::steady_clock::now() - realHttp_->lastHeard() >= kServerPatience) return false;
         realHttp_->wait(50ms);
     }
-    serverStalled_ = false;
+    return true;
 }
 
 void HeadlessPlatform::press(Point point) {

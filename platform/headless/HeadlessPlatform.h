@@ -31,7 +31,8 @@ struct HeadlessOptions {
     std::string packageFolder;
     /// Without it, the key that this build signs with.
     std::string publicKey;
-    /// Requests go to real servers. The clock stands still while one is answering.
+    /// Requests go to real servers. The clock stands still while one is fresh or moving, and goes on once all
+    /// have kept silent, or only trickled, for two seconds of real time; their own limits then end them.
     bool realHttp = false;
     /// Hears each absorbed error, in place of `errors()`.
     EventLoop::ErrorHandler onError;
@@ -80,7 +81,7 @@ public:
     bool savePng(const std::string& path, float scale = 1);
 
 private:
-    void serveRealHttp();
+    bool serveRealHttp();
 
     std::vector<std::string> errors_;
     EventLoop loop_;
@@ -91,7 +92,6 @@ private:
     std::unique_ptr<Storage> applicationFiles_;
     FakeHttp fakeHttp_{loop_};
     std::unique_ptr<CurlHttp> realHttp_;
-    bool serverStalled_ = false;
     PackageLoader packages_;
     DeviceDialogs dialogs_{stages_, packages_,
                            [this](const std::string& reason) { device_.exitAsBroken(reason); }};

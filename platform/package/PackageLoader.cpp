@@ -50,6 +50,7 @@ std::vector<PackagePtr> PackageLoader::opened() const {
 void PackageLoader::download(const Owner& owner, const PackageRequest& request) {
     http_.send(owner, {.url = request.folderUrl + request.name + kPackageExtension + request.query,
                        .maxBytes = kMaxPackageBytes,
+                       .stallLimit = kPackageStallLimit,
                        .onProgress = request.onProgress,
                        .onComplete = [this, request](const Bytes& body) { open(request, body); },
                        .onFailure =

@@ -24,7 +24,8 @@ std::optional<std::uint32_t> indexOf(const std::string& key) {
 
 class Decoder {
 public:
-    explicit Decoder(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+    explicit Decoder(std::span<const std::uint8_t> bytes)
+        : rest_(bytes), maxWeight_(maxRecordWeight(bytes.size())) {}
 
     std::optional<Value> decode() {
         Value value = readValue();
@@ -242,7 +243,7 @@ private:
 
     void addWeight(std::size_t weight) {
         weight_ += weight;
-        if (weight_ > kMaxRecordWeight) fail();
+        if (weight_ > maxWeight_) fail();
     }
 
     void reachDepth(int depth) {
@@ -260,6 +261,7 @@ private:
     // Deques, because an entry is held while the ones inside it are added.
     std::deque<Shared> objects_;
     std::deque<Traits> traits_;
+    std::size_t maxWeight_;
     std::size_t weight_ = 0;
     int depth_ = 0;
     int deepest_ = 0;  // Within the container being read.

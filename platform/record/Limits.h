@@ -13,4 +13,15 @@ inline constexpr int kMaxRecordDepth = 64;
 inline constexpr std::size_t kValueWeight = 16;
 inline constexpr std::size_t kMaxRecordWeight = std::size_t{8} << 20;
 
+// Only what is shared can make a few bytes weigh much. A record that spells out every value may weigh what
+// its size allows, up to this: a saved game whose lists grew long is still read.
+inline constexpr std::size_t kMaxSpelledOutRecordWeight = std::size_t{32} << 20;
+
+/// The weight that a record of that many bytes may have.
+inline constexpr std::size_t maxRecordWeight(std::size_t bytes) {
+    const std::size_t spelledOut =
+        bytes < kMaxSpelledOutRecordWeight / kValueWeight ? bytes * kValueWeight : kMaxSpelledOutRecordWeight;
+    return spelledOut > kMaxRecordWeight ? spelledOut : kMaxRecordWeight;
+}
+
 }  // namespace brindlemark

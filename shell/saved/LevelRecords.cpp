@@ -27,8 +27,11 @@ void LevelRecords::readFiles() {
     Storage& storage = use_.platform.storage;
     for (std::size_t range = 0; range < kRangeFiles.size(); ++range) {
         const char* const file = kRangeFiles[range];
-        use_.saved.ranges[range].setInMemory(
-            storage.readObject(file).value_or(Value()).asMap().value_or(Map()));
+        // A file that was lost, cut short or damaged gives way to the main record's copy, which the next
+        // store then writes back.
+        if (const auto stored = storage.readObject(file).value_or(Value()).asMap()) {
+            use_.saved.ranges[range].setInMemory(*stored);
+        }
         if (!storage.exists(file)) storage.write(file, {});
     }
 }
@@ -45,7 +48,8 @@ void LevelRecords::storeData1(const Map& record) {
     if (!range) return;
     Map records = use_.saved.ranges[*range];
     records.set(levelKey(level), record);
-    use_.platform.storage.writeObject(kRangeFiles[*range], records);
+    use_.saved.failedWrites.note(kRangeFiles[*range],
+                                 use_.platform.storage.writeObject(kRangeFiles[*range], records));
     WriteGameData(*range);
 }
 

@@ -1,16 +1,40 @@
 #include "shell/saved/MainRecord.h"
 
 #include "platform/Storage.h"
+#include "platform/record/Amf3.h"
 #include "shell/saved/Saved.h"
 
 namespace brindlemark {
 
-void MainRecord::read() {
-    if (const auto stored = storage_.readObject(kFile).value_or(Value()).asMap()) sharedobj3 = *stored;
+std::string MainRecord::damagedCopy(int number) {
+    return "Brindlemarkrooms-damaged" + std::to_string(number) + ".conf";
 }
 
-void MainRecord::write() {
-    storage_.writeObject(kFile, sharedobj3);
+void MainRecord::read() {
+    const auto content = storage_.read(kFile);
+    if (!content || content->empty()) return;
+    if (const auto stored = decodeAmf3(*content).value_or(Value()).asMap()) {
+        sharedobj3 = *stored;
+        return;
+    }
+    damaged_ = *content;
+    keepDamaged();
+}
+
+bool MainRecord::write() {
+    return keepDamaged() && storage_.writeObject(kFile, sharedobj3);
+}
+
+bool MainRecord::keepDamaged() {
+    if (!damaged_) return true;
+    // When every copy is taken, the last one gives way.
+    int number = 1;
+    while (number < kDamagedCopies && storage_.exists(damagedCopy(number)) &&
+           storage_.read(damagedCopy(number)) != damaged_) {
+        ++number;
+    }
+    if (storage_.write(damagedCopy(number), *damaged_)) damaged_.reset();
+    return !damaged_;
 }
 
 void MainRecord::restoreFields(Preferences preferences) {

@@ -1,9 +1,12 @@
 // The main record, its file, and the fields that are restored from it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Bytes.h"
 #include "platform/record/Value.h"
 
 namespace brindlemark {
@@ -14,6 +17,10 @@ class Storage;
 class MainRecord {
 public:
     static constexpr std::string_view kFile = "Brindlemarkrooms.conf";
+    /// A file that could not be read is copied to the first free one of these before the main file is
+    /// replaced, so that a damaged game can still be mended by hand.
+    static constexpr int kDamagedCopies = 9;
+    static std::string damagedCopy(int number);
 
     /// Whether a restore includes the language and the sound switches.
     enum class Preferences { Restore, Keep };
@@ -27,8 +34,9 @@ public:
 
     /// Makes the file's record the main record. A missing or damaged file changes nothing.
     void read();
-    /// A failure is absorbed, and leaves the file as it was.
-    void write();
+    /// False when the file was not written: then it is as it was. A damaged file is never written over
+    /// before its copy is made.
+    bool write();
 
     void enrol(SavedField& field) { fields_.push_back(&field); }
     const std::vector<SavedField*>& fields() const { return fields_; }
@@ -36,8 +44,12 @@ public:
     void restoreFields(Preferences preferences);
 
 private:
+    /// True once nothing damaged is waiting to be copied.
+    bool keepDamaged();
+
     Storage& storage_;
     std::vector<SavedField*> fields_;
+    std::optional<Bytes> damaged_;
 };
 
 }  // namespace brindlemark

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "shell/Decimal.h"
 #include "shell/Levels.h"
@@ -80,6 +81,24 @@ void SavedList::append(Value value) {
 
 void SavedList::add(const Value& value) {
     if (!contains(value)) content().push(value);
+    put();
+}
+
+void SavedList::keepEachOnce() {
+    std::set<double> numbers;
+    std::set<std::string> texts;
+    const auto isFirst = [&](const Value& value) {
+        const auto number = value.asNumber();
+        if (number && !std::isnan(*number)) return numbers.insert(*number).second;
+        if (const auto text = value.asText()) return texts.insert(*text).second;
+        return true;
+    };
+    List once;
+    for (const Value& value : get()) {
+        if (isFirst(value)) once.push(value);
+    }
+    if (once.size() == get().size()) return;
+    setInMemory(once);
     put();
 }
 

@@ -100,6 +100,9 @@ public:
     void append(Value value);
     /// Appends the value unless it is there.
     void add(const Value& value);
+    /// Drops the repeats of numbers and texts, keeping the first of each, and puts the list into the record
+    /// when it has changed.
+    void keepEachOnce();
 };
 
 /// A whole number for each level, in a list indexed by level number.

@@ -12,8 +12,14 @@ namespace brindlemark {
 void SavedGame::load() {
     SavedState& saved = use_.saved;
     saved.record.read();
-    retriveDatas1();
+    // A record of an earlier version gets its mark on file before anything else can go wrong.
+    if (saved.totalCoins.isStored()) {
+        retriveDatas1();
+    } else {
+        saved.MainStorage();
+    }
     use_.levelRecords.readFiles();
+    saved.MainStorage();
     saved.save(saved.SessionNumber, saved.SessionNumber + 1);
 }
 
@@ -30,18 +36,23 @@ void SavedGame::retriveDatas1() {
         use_.timeline.state() > ShellState::Declaration && use_.timeline.state() < ShellState::Title;
     const int currentLevel = saved.ssst;
     saved.record.restoreFields(starting ? MainRecord::Preferences::Keep : MainRecord::Preferences::Restore);
-    // Past the title a level may be under way, and it must not be stored or completed under another's number.
-    if (use_.timeline.state() > ShellState::Title) saved.ssst.set(currentLevel);
+    // A level that is loading or hosted must not be stored or completed under another's number.
+    if (levelIsUnderWay()) saved.ssst.set(currentLevel);
     use_.platform.stage.setLanguage(languageNumber(saved.Language.get()).value_or(kEnglish));
     if (!saved.ArrayChecked1) openStartedLevels();
+    for (SavedList* list : saved.openedLevels()) list->keepEachOnce();
     use_.wallet.updateCoins();
+}
+
+bool SavedGame::levelIsUnderWay() const {
+    return use_.timeline.isAt(ShellState::GamePage) || !use_.timeline["MC1"].children().empty();
 }
 
 // Earlier versions kept no `NLevelOpenedArr`.
 void SavedGame::openStartedLevels() {
     SavedState& saved = use_.saved;
     for (int level = 1; level <= totalLevels; ++level) {
-        if (saved.PlayingLevel.contains(level)) saved.NLevelOpenedArr.append(level);
+        if (saved.PlayingLevel.contains(level)) saved.NLevelOpenedArr.add(level);
     }
     saved.NLevelOpenedArr.put();
     saved.ArrayChecked1.set(true);

@@ -32,6 +32,8 @@ public:
 private:
     /// Copies the main record into the fields, unless it lacks `tcoin`.
     void retriveDatas1();
+    /// The loading page is open, or a level is hosted (also behind the language screen).
+    bool levelIsUnderWay() const;
     void openStartedLevels();
 
     Neighbours use_;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "shell/Levels.h"
+#include "shell/saved/FailedWrites.h"
 #include "shell/saved/Saved.h"
 
 namespace brindlemark {
@@ -16,7 +17,7 @@ struct SavedState {
     /// Rewrites the main record's file. A failure is absorbed; the next call writes everything again.
     void MainStorage() {
         totalCoins.put();
-        record.write();
+        failedWrites.note(MainRecord::kFile, record.write());
     }
     /// Sets a field and writes the file.
     template <class T>
@@ -25,12 +26,16 @@ struct SavedState {
         MainStorage();
     }
     bool isCompleted(int level) const { return completed.has(levelKey(level)); }
-    /// Appends the level to the three lists of opened levels.
+    /// Adds the level to the three lists of opened levels, each of which holds it once.
     void openLevel(int level) {
-        for (SavedList* list : {&RarrWaitingRemove, &LevelOpenedArr, &NLevelOpenedArr}) list->append(level);
+        for (SavedList* list : openedLevels()) list->add(level);
+    }
+    std::array<SavedList*, 3> openedLevels() {
+        return {&RarrWaitingRemove, &LevelOpenedArr, &NLevelOpenedArr};
     }
 
     MainRecord record;
+    FailedWrites failedWrites;
 
     // The shell
 

@@ -44,6 +44,27 @@ TEST(EarnPanel, EachCounterOpensItsPageAndAnAdvertIsClaimedOnce) {
     EXPECT_EQ(game["mMc2.level_mc.levels.keymc.txtCoins"].text(), "1");
 }
 
+TEST(EarnPanel, ALevelsStoreButtonSilencesTheLevelHalfASecondLaterEvenIfClosedAtOnce) {
+    Player game;
+    game.launchToTitle();
+    game.playLevel();
+    game.advance(3s);
+    game.shell().shellHost.EarnPanelFun();
+    game.tap(kEarn + "btnClose");
+    EXPECT_NE(game.platform().audio().loop(), "");
+    game.advance(500ms);
+    EXPECT_EQ(game.platform().audio().loop(), "");
+}
+
+TEST(EarnPanel, TheClaimPaysWhatThePanelsPageEarnsAtThatMoment) {
+    Player game;
+    game.launchToTitle();
+    game.shell().earnPanel.keyPanel();
+    game.shell().rewardPopups.rewardPopVis(Currency::Coins);
+    game.tapAndWait("rewardpop.clm1");
+    EXPECT_EQ(game.storedWallet(), Balances(50, 1));
+}
+
 TEST(FirstRun, TheAnswerDecidesTheModeAndLeadsToTheDailyGifts) {
     for (const std::string answer : {"beginer", "expert"}) {
         Player game;
@@ -78,6 +99,47 @@ TEST(DailyReward, IsDueOnlyWhenTheServiceSaysThatMoreThanADayHasPassed) {
     }
 }
 
+TEST(DailyReward, ATimeFromFarAheadLocksNoDayOut) {
+    // The device's clock stands in June 2024.
+    const std::pair<double, const char*> cases[]{{1000, "4102444800"},     // 2100
+                                                 {1000, "1717243200000"},  // milliseconds
+                                                 {1000, "1e29"},
+                                                 {4102444800, "1717243200"}};
+    for (const auto& [stored, date] : cases) {
+        Player game;
+        game.preset({{"gift_opened_server_Time", stored}});
+        game.launchOn(date);
+        EXPECT_TRUE(game.shows("Daily_Gift")) << date;
+        EXPECT_LT(game.stored().get("gift_opened_server_Time").asNumber().value(), 1717243200 + 86400)
+            << date;
+
+        game.restart();
+        game.launchOn("1717400000");
+        EXPECT_TRUE(game.shows("Daily_Gift")) << date;
+    }
+}
+
+TEST(DailyReward, AGiftLeftWaitingByAGameThatEndedComesBackThatDayAndOnlyIt) {
+    Player game;
+    game.launchOn("1000000");
+    game.tapAndWait("Daily_Gift.c1");
+    EXPECT_EQ(game.storedWallet(), Balances(55, 0));
+    game.restart();
+    game.launchOn("1000100");
+    ASSERT_TRUE(game.shows("Daily_Gift"));
+    game.tapAndWait("Daily_Gift.c1");
+    game.tapAndWait("Daily_Gift.k1");
+    EXPECT_EQ(game.storedWallet(), Balances(55, 1));
+    game.advance(3s);
+    EXPECT_FALSE(game.shows("Daily_Gift"));
+
+    for (const char* date : {"1000200", "1050000"}) {
+        game.restart();
+        game.launchOn(date);
+        EXPECT_FALSE(game.shows("Daily_Gift")) << date;
+    }
+}
+
 TEST(DailyReward, AnAnswerThatArrivesAwayFromTheTitleWaitsForIt) {
     Player game;
     game.platform().http().route(game.settings.dateUrl, {.body = "1000000", .delay = 8s});
@@ -102,7 +164,10 @@ TEST(DailyReward, ALadderPaysEachSlotAfterItsAdvertsAndGoesOnTheNextDay) {
     game.raise(DeviceEvent::Deactivate);
     game.restart();
     game.launchOn("1090000");
-    climb({{"c1", 70}, {"c3", 85}, {"c4", 85}, {"c4", 85}, {"c4", 85}, {"c4", 110}});
+    climb({{"c1", 70}, {"c3", 85}, {"c4", 85}, {"c4", 85}});
+    // Each counted advert shows on the tile that it counts toward.
+    EXPECT_EQ(game["Daily_Gift.c4.txt"].text(), "2");
+    climb({{"c4", 85}, {"c4", 110}});
     game.tapAndWait("Daily_Gift.c5");
     EXPECT_THAT(game.storedWallet().first, testing::AnyOf(115, 120, 125));
 

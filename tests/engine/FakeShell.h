@@ -34,6 +34,7 @@ public:
     int coins = 50;
     bool music = true, effects = true;
     bool beginner = false;
+    int starCount = -1;
     std::set<std::pair<BoughtHelp, int>> bought;
     /// Each request, with its arguments.
     std::vector<std::string> asked;
@@ -76,7 +77,7 @@ public:
     void PuzzleVideoFun(int puzzle) override { note("video", {puzzle}); }
     void EarnPanelFun() override { note("earn"); }
 
-    void coinPanel() override {}
+    void coinPanel() override { note("coins"); }
     void adsFun() override {}
     void MainMenu(Exit exit) override { note("leave", {static_cast<int>(exit)}); }
     void pauseGame() override { note("pause"); }
@@ -90,7 +91,8 @@ public:
     void rateusFun() override { note("rate"); }
     void ContactFun2() override { note("contact"); }
     void openContactLink(ContactLink link) override { note("link", {static_cast<int>(link)}); }
-    void openMakerPage() override {}
+    void openMakerPage() override { note("maker"); }
+    void setStarCount(int stars) override { starCount = stars; }
 
 private:
     struct Loaded {

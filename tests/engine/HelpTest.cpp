@@ -70,6 +70,14 @@ TEST_F(Help, TheSpecialHintMarksWhatIsLeftInAnOpenRoom) {
     EXPECT_TRUE(stageIsStill());
 }
 
+TEST_F(Help, ARoomWithNothingLeftToMarkIsNotSoldASpecialHint) {
+    continueWith({{"key", 1}, {"letter", 1}});
+    clip("mov2").hide();
+    t.tap(hud("s_hint"));
+    EXPECT_THAT(shell.asked, IsEmpty());
+    EXPECT_FALSE(clip("BGHintpath_mc").visible());
+}
+
 TEST_F(Help, AnItemOutOfViewIsPointedAtUntilItIsScrolledTo) {
     continueWith(
         {{"key", 1}, {"chest", 1}, {"invFrameHint", List{kStar, kStar, kStar, kStar, kStar, kCoin}}});
@@ -101,6 +109,26 @@ TEST_F(Help, ADragHintCarriesTheHandFromTheItemToItsTarget) {
         settle();
         EXPECT_FALSE(hand.isShown());
     }
+}
+
+// With the strip at rest between two slots the item only touches its view area, and the hand starts on it.
+TEST_F(Help, ADragHintOfAHalfScrolledItemStartsOnTheItem) {
+    continueWith({{"key", 1}, {"invFrameHint", List{kStar, kStar, kStar, kStar, kKey}}});
+    const Clip& handle = clip("_mcScrollbar.mcDrag");
+    const float travel = clip("_mcScrollbar.mcTrack").stageBounds().h - handle.stageBounds().h;
+    const Point from = handle.stageBounds().centre();
+    t.drag(handle, Point{from.x, from.y + travel / (InventoryStrip::inventaryitemcount - 4) / 2});
+    t.advance(600ms);
+    const Rect key = slotOf(kKey).stageBounds();
+    const Rect view = clip("mcContent.Hhit1").stageBounds().united(clip("mcContent.Hhit4").stageBounds());
+    ASSERT_TRUE(key.overlaps(view) && key.intersected(view) != key) << "the strip is not half scrolled";
+
+    const Clip& hand = *level().screen.symbols().Hand_mc1;
+    buyHint();
+    const Point start = hand.toStage({});
+    EXPECT_TRUE(key.intersected(view).contains(start));
+    settle();
+    EXPECT_TRUE(slotOf(kKey).contains(*t.stage().root().hitTest(start)));
 }
 
 TEST_F(Help, ACardPlaysOnceAndTheHandAndTheWayOutAreFree) {
@@ -144,15 +172,20 @@ TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
     t.tap(toolbar("videobtn"));
     level().toolbar.setVideoID(HelpSet::Third, 9);
     level().toolbar.add_videofun(HelpSet::Third);
+    EXPECT_TRUE(toolbar("videobtn.txt").isShown());
+    level().toolbar.add_videofun(HelpSet::First);
+    EXPECT_FALSE(toolbar("videobtn.txt").visible());
     t.tap(toolbar("hint_btn"));
     shell.bought.insert({BoughtHelp::Hint, 70});
     shell.answer(true);
     EXPECT_FALSE(toolbar("hint_btn.txt").visible());
     tap("mcHintContainer.but");
 
+    // A refusal leaves the puzzle screen as it was: the HUD and the strip would lie on the toolbar.
     t.tap(toolbar("skipbtn"));
     shell.answer(false);
-    EXPECT_FALSE(hud("Menu").isShown());
+    EXPECT_EQ(state(), "zoom52");
+    EXPECT_FALSE(hud("Menu").isShown() || clip("mcContent").isShown());
     t.tap(toolbar("downbtn"));
     EXPECT_EQ(state(), "main2");
     EXPECT_TRUE(t.canTap(slotOf(kCoin)));
@@ -163,29 +196,43 @@ TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
     shell.answer(true);
     EXPECT_EQ(saved("puzzle"), 1);
     EXPECT_EQ(saved("labelname"), "main2");
-    EXPECT_THAT(shell.asked, ElementsAre("video 7", "video 9", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
+    EXPECT_THAT(shell.asked,
+                ElementsAre("video 7", "video 9", "video 7", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
 }
 
+// The third set knows no way out of "zoom52": the player stays there, and the toolbar with its way back.
 TEST_F(Help, EachSkipSetHasItsOwnPuzzleAndItsOwnWayOut) {
     continueWith({{"labelname", "main2"}});
     level().toolbar.setVideoID(HelpSet::Second, 8);
     level().toolbar.setVideoID(HelpSet::Third, 9);
-    for (const auto& [set, room] : {std::pair{HelpSet::Third, "main2"}, {HelpSet::Second, "main1"}}) {
+    const struct {
+        HelpSet set;
+        const char* room;
+        bool losesTag;
+    } skips[] = {{HelpSet::Third, "zoom52", false},
+                 {HelpSet::First, "main2", true},
+                 {HelpSet::Second, "main1", false}};
+    for (const auto& [set, room, losesTag] : skips) {
+        if (state() != "main2") tap("main2");
         tap("zoom52");
-        EXPECT_TRUE(toolbar("skipbtn.txtP").isShown());
         level().toolbar.add_skipfun(set);
         shell.answer(true);
         EXPECT_EQ(state(), room);
-        EXPECT_FALSE(toolbar("skipbtn.txtP").visible());
+        EXPECT_EQ(toolbar("skipbtn.txt").visible(), !losesTag);
+        EXPECT_TRUE(toolbar("skipbtn.txtP").visible());
+        if (state() != "zoom52") continue;
+        EXPECT_TRUE(toolbar("downbtn").isShown());
+        t.tap(toolbar("downbtn"));
+        EXPECT_EQ(state(), "main2");
     }
-    EXPECT_THAT(shell.asked, ElementsAre("skip 99 9", "skip 99 8"));
+    EXPECT_THAT(shell.asked, ElementsAre("skip 99 9", "skip 99 7", "skip 99 8"));
 }
 
-TEST_F(Help, ABoughtSkipHasNoPriceTag) {
+TEST_F(Help, ABoughtSkipLosesItsTagButKeepsItsPricePlate) {
     shell.bought.insert({BoughtHelp::PuzzleSkip, 7});
     continueWith({{"labelname", "zoom52"}});
-    EXPECT_FALSE(toolbar("skipbtn.txt").visible() || toolbar("skipbtn.txtP").visible());
-    EXPECT_TRUE(toolbar("videobtn.txtP").isShown());
+    EXPECT_FALSE(toolbar("skipbtn.txt").visible());
+    EXPECT_TRUE(toolbar("skipbtn.txtP").isShown() && toolbar("videobtn.txtP").isShown());
 }
 
 TEST_F(Help, APuzzleScreensHintIsRecordedUnderTheLastNumberThatLeadsThere) {
@@ -250,6 +297,26 @@ TEST_F(Help, TheTutorialExplainsAndThenGuidesForFree) {
     EXPECT_FALSE(clip("FinalTut").visible());
     t.tap(hud("hint_btn"));
     EXPECT_THAT(shell.asked, ElementsAre("hint 99 105 1"));
+}
+
+// The guided tutorial hints at the next tick even over a message; its demonstration lets the next tick
+// hint again until the demonstration is over.
+TEST_F(Help, TheGuidedHintComesOverAMessageAndADemonstrationKeepsItDue) {
+    continueWith({{"tutofinish3", false},
+                  {"tutofinish2", true},
+                  {"tutostart1", true},
+                  {"key", 1},
+                  {"invFrameHint", List{kKey}}});
+    t.advance(3s);
+    settle();
+    level().messages.MFuntxt(1);
+    level().flags.hintnewvar = true;
+    t.waitUntil([&] { return locked(); }, 1100ms);
+    EXPECT_FALSE(clip("Mtxt").visible());
+    EXPECT_TRUE(level().screen.symbols().Hand_mc1->isShown());
+    EXPECT_TRUE(level().flags.hintnewvar);
+    settle();
+    EXPECT_FALSE(level().flags.hintnewvar);
 }
 
 TEST_F(Help, APuzzleScreensOwnOverlayEndsTheTutorialWithoutAsking) {

@@ -119,6 +119,35 @@ TEST_F(Items, TheBoardTakesTheSelectedItemAndRemembersItsPlaces) {
     EXPECT_THAT(strip(), ElementsAre(kKey));
 }
 
+// The snap-back is no release: the drop table is not asked, and the flags stay as the drag set them.
+TEST_F(Items, AnItemSnapsBackOverTheHudStillNamedAndWithoutARelease) {
+    continueWith({{"invFrameHint", List{kKey}}});
+    level().flags.hintnewvar = true;
+    t.press(slotOf(kKey));
+    t.moveTo(hud("hint_btn").stageBounds().centre());
+    EXPECT_TRUE(hud("txtobject_mc").visible());
+    t.release(clip("chest").stageBounds().centre());
+    EXPECT_FALSE(level().flags.hintnewvar);
+    EXPECT_TRUE(saved("chest").isNull());
+    EXPECT_EQ(level().drag.selectedItem(), kKey);
+}
+
+// The board shares what it remembers with the drop test, so a drop test in between disarms it.
+TEST_F(Items, TheBoardHoldsOnePieceArmedAndADropTestForgetsIt) {
+    continueWith({{"labelname", "main2"}, {"invFrameHint", List{kCog, kCoin}}});
+    Step spare(level().levelRecord, "spare");
+    t.press(slotOf(kCog));
+    level().uses.objectHitFunction({.item = kKey, .step = spare, .clip = clip("board"), .label = "a1"});
+    t.stage().pointer().leave();
+    tap("board");
+    EXPECT_THAT(strip(), ElementsAre(kCog, kCoin));
+    EXPECT_EQ(clip("board.i1").currentFrame(), 1);
+
+    t.tap(slotOf(kCog));
+    tap("board");
+    EXPECT_THAT(strip(), ElementsAre(kCoin));
+}
+
 TEST_F(Items, AnOpenableItemShowsItsViewInItsRoomAndThereTellsTheStory) {
     continueWith({{"labelname", "main2"}, {"invFrameHint", List{kLetter}}, {"task1", 0}});
     t.tap(slotOf(kLetter));
@@ -188,6 +217,18 @@ TEST_F(Items, ALockWithoutAPrerequisiteOpensLaterAndWithoutItsClick) {
     EXPECT_TRUE(safe.isPlaying());
     EXPECT_EQ(t.audio().timesPlayed("fix_1"), 0);
     EXPECT_EQ(clip("panell.lock1").currentFrame(), 1);
+
+    // Its button stays armed, but a second press only clicks: the progress is counted once.
+    settle();
+    const std::string progress = hud("progressbar.Txt").text();
+    const auto clicks = t.audio().timesPlayed("Marrowsnd");
+    tap("panell.lock1");
+    t.advance(1s);
+    EXPECT_EQ(t.audio().timesPlayed("Marrowsnd"), clicks + 1);
+    EXPECT_EQ(hud("progressbar.Txt").text(), progress);
+    EXPECT_FALSE(safe.isPlaying() || locked());
+    tap("panell.safe.n1");
+    EXPECT_EQ(clip("panell.safe.n1").currentFrame(), 3) << "the dials are disarmed";
 }
 
 }  // namespace

@@ -224,6 +224,19 @@ TEST_F(LevelCourse, ATaskIsTickedThenTheNextIsNamed) {
     EXPECT_TRUE(locked());
 }
 
+// The first tick's timer still tells the shell after two seconds, and its answer acknowledges both tasks.
+TEST_F(LevelCourse, ASecondRaiseLeavesTheFirstOnesTimersRunning) {
+    continueWith();
+    level().tasks.complete(level().tasks.tasvar1);
+    t.advance(1500ms);
+    level().tasks.complete(level().tasks.tasvar2);
+    t.advance(1600ms);
+    EXPECT_EQ(saved("tasvar1"), Objectives::kAcknowledged);
+    EXPECT_EQ(saved("tasvar2"), Objectives::kAcknowledged);
+    t.waitUntil([&] { return state() == "cong"; });
+    EXPECT_THAT(shell.asked, testing::Contains(testing::StartsWith("completed 99 ")).Times(1));
+}
+
 TEST_F(LevelCourse, EveryOtherWayToTheEndEndsItOnce) {
     const std::function<void()> ways[] = {
         [&] {
@@ -256,11 +269,37 @@ TEST_F(LevelCourse, EveryOtherWayToTheEndEndsItOnce) {
         shell.asked.clear();
         way();
         t.advance(10s);
-        EXPECT_THAT(shell.asked, testing::Contains("completed 99 4600").Times(1));
+        EXPECT_THAT(shell.asked, testing::Contains(testing::StartsWith("completed 99 ")).Times(1));
         EXPECT_TRUE(t.canTap((*level().mcGameCong())["moveX.mcNext"]));
         EXPECT_TRUE(shell.record.empty());
         shell.leave();
     }
+}
+
+// The transition is played where it stands, and its time counts: only its last frame stops the clock.
+TEST_F(LevelCourse, TheEndTransitionCountsItsTimeAndRatesWhatItCounted) {
+    continueWith({{"timeCount", 695}});
+    Clip& transition = level().finish.transition();
+    level().finish.startlevel_comps();
+    EXPECT_FALSE(transition.visible());
+    EXPECT_TRUE(locked());
+    int seconds = 0;
+    t.waitUntil([&] {
+        if (state() != "cong") seconds = level().timeCount();
+        return state() == "cong";
+    });
+    ASSERT_GT(seconds, 695);
+    const int score = 4000 - (seconds - LevelFinish::OverAllTime);
+    EXPECT_THAT(shell.asked, ElementsAre("completed 99 " + std::to_string(score)));
+    EXPECT_EQ(level().scoreValue(), score);
+    EXPECT_EQ((*level().mcGameCong())["scorepan.score1"].text(), std::to_string(score));
+    EXPECT_EQ(shell.starCount, 4);
+}
+
+TEST(LevelRating, StarsFallWithTheTimeAndEndAtNone) {
+    const std::pair<int, int> ratings[] = {{0, 5},   {600, 5},  {601, 4}, {900, 4},
+                                           {901, 3}, {1200, 3}, {1201, 0}};
+    for (const auto& [seconds, stars] : ratings) EXPECT_EQ(LevelFinish::starCount(seconds), stars) << seconds;
 }
 
 TEST_F(LevelCourse, ATickThatWasCutShortIsFinishedOnContinuing) {

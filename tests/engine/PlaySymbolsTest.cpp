@@ -61,6 +61,27 @@ TEST_F(PlaySymbols, EveryButtonOfAKeptSymbolReachesTheShellOnce) {
                                    {"social.watsapptarvo", request("link", ContactLink::Messenger)}});
 }
 
+// A downloaded level knows the bridge only by its contract, and calls these by name.
+TEST_F(PlaySymbols, TheBridgeServesALevelsOwnButtons) {
+    continueWith();
+    LevelBridge& bridge = shell.bridge;
+    const std::pair<void (LevelBridge::*)(), const char*> handlers[] = {
+        {&LevelBridge::coinpanelFun, "coins"},
+        {&LevelBridge::GotoTitle, "leave 0"},
+        {&LevelBridge::funWalkThrough, "walkthrough 99"},
+        {&LevelBridge::levelskipfun, "rate"},
+        {&LevelBridge::funMoregame, "maker"},
+        {&LevelBridge::funFeedBack, "maker"},
+        {&LevelBridge::funMorlogame, "maker"},
+        {&LevelBridge::funMoreBtnAction, "maker"},
+    };
+    for (const auto& [handler, wanted] : handlers) {
+        shell.asked.clear();
+        (bridge.*handler)();
+        EXPECT_THAT(shell.asked, ElementsAre(wanted)) << wanted;
+    }
+}
+
 TEST_F(PlaySymbols, TheSwitchesShowAndFlipTheSavedChoices) {
     shell.music = false;
     continueWith();

@@ -1,6 +1,7 @@
 // The first level from end to end, by taps and drags on the real shell.
 #include "tests/support/LeaveAnywhere.h"
 #include "tests/support/Level1Player.h"
+#include "tests/support/PaidHelpAudit.h"
 
 namespace brindlemark {
 namespace {
@@ -66,6 +67,15 @@ TEST_F(Level1Journey, TheHintsAloneLeadToTheExit) {
     startNewGame();
     player.skipTutorial();
     follower.playToExit();
+}
+
+TEST_F(Level1Journey, WhateverHelpIsPaidForIsSeenOnTheWayToTheExit) {
+    startNewGame();
+    player.skipTutorial();
+    PaidHelpAudit audit(game, player, follower);
+    follower.playToExit();
+    EXPECT_GT(audit.specialHintsBought(), 5);
+    EXPECT_GT(audit.hintsBought(), 10);
 }
 
 TEST_F(Level1Journey, AGameLeftAnywhereStillReachesTheExit) {

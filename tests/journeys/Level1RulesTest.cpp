@@ -149,6 +149,28 @@ TEST_F(Level1Rules, ACardThatWasClosedWhileItMovedDoesNotEndALaterLock) {
     EXPECT_FALSE(player.shows("taskcompl"));
 }
 
+TEST_F(Level1Rules, TheStudyDoorIsSeenToOpenBeforeItCanBeGoneThrough) {
+    player.skipTutorial();
+    player.takeTornPaper();
+    player.takeFile();
+    player.takePaperPiece();
+    player.mendTornPaper();
+    player.switchScannerOn();
+    player.tap("mov5");
+    player.dragItem(kAccessCard, "panell.n5.mc5.mc5a");
+    player.waitUntil([&] { return !player.shows("panell"); });
+
+    EXPECT_TRUE(player["mc5"].isPlaying());
+    EXPECT_FALSE(player.takesInput()) << "a tap on the door while it opens goes nowhere";
+    EXPECT_FALSE(player.shows("main2"));
+    EXPECT_EQ(player.step("puzzle12"), 0);
+    player.waitUntil([&] { return !player["mc5"].isPlaying(); });
+    EXPECT_EQ(player["mc5"].currentLabel(), "a2");
+    EXPECT_TRUE(player.shows("main2"));
+    EXPECT_EQ(player.step("puzzle12"), 1);
+    EXPECT_TRUE(player.isAt("main1"));
+}
+
 TEST_F(Level1Rules, AScrapFitsOnlyItsOwnGapAndIsNotSavedAlone) {
     layScrapsOut();
     for (const char* wrongGap : {"panell.mc.zm9.hit1", "panell.mc.zm9.hit3"}) {

@@ -1,9 +1,11 @@
 // The second level from its download to its stars, by taps and drags on the real shell.
 #include <gmock/gmock.h>
 
+#include "engine/LevelTables.h"
 #include "tests/support/LeaveAnywhere.h"
 #include "tests/support/Level1Player.h"
 #include "tests/support/Level2Player.h"
+#include "tests/support/PaidHelpAudit.h"
 
 namespace brindlemark {
 namespace {
@@ -52,7 +54,6 @@ TEST_F(Level2Journey, NextAfterTheFirstLevelDownloadsItAndItPlaysToItsStars) {
     for (const char* button : {"imc.instUI.nxtbtn", "stxt.nextbtn", "stxt.closetextbtn"}) player.tap(button);
     EXPECT_TRUE(player.shows("taskcompl"));
     player.openDome();
-    EXPECT_TRUE(player.slotOf(kCrank)) << "the winch does not use the crank up";
     player.tap("telescope");
     player.turnRings({1, 1, 2, 2, 2, 3, 3});
     player.tap("panell.but");
@@ -83,6 +84,54 @@ TEST_F(Level2Journey, WhatCannotBeUsedYetSaysWhy) {
     player.dragItem(kCrank, "panell.mc");
     player.dragItem(kCrank, "winch");  // which lies behind the close-up
     EXPECT_EQ(player.step("orrery") + player.step("dome"), 0);
+}
+
+TEST_F(Level2Journey, TheCrankStaysOnTheWinchUntilItIsTakenBack) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    player.openDome();
+    player.waitForInput();
+    EXPECT_FALSE(player.slotOf(kCrank)) << "what the winch uses leaves the strip";
+    EXPECT_EQ(player["Invbox"].currentFrame(), LastFNo) << "and stays selected nowhere";
+    EXPECT_EQ(player["winch"].currentFrame(), 2) << "the winch shows it";
+
+    player.tap("winch");
+    player.waitUntil([&] { return player.slotOf(kCrank) != nullptr; });
+    EXPECT_FALSE(player.shows("winch"));
+    EXPECT_EQ(player.step("crank"), kCrankTakenBack);
+}
+
+TEST_F(Level2Journey, EachPlanetLandsOnlyOnItsOwnOrbitAndTheCrankOnlyInItsSocket) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    player.emptyCabinet();
+    for (const char* thing : {"crank", "bluePlanet", "redPlanet", "orrery"}) player.tap(thing);
+    player.tap("panell.notes");
+    EXPECT_TRUE(player.shows("panell.notesCloser")) << "the notes can be looked at closer";
+    player.tap("panell.notesCloser");
+    EXPECT_FALSE(player.shows("panell.notesCloser"));
+
+    const Item planets[] = {kBluePlanet, kRedPlanet, kRingedPlanet};
+    for (const Item planet : planets) {
+        for (const std::string& elsewhere :
+             {std::string("panell.mc.i1.socket"), std::string("panell.mc.i2.socket"),
+              std::string("panell.mc.i3.socket"), std::string("panell.mc")}) {
+            if (elsewhere == Level2Player::orbitOf(planet)) continue;
+            player.dragItem(planet, elsewhere);
+            EXPECT_TRUE(player.slotOf(planet)) << planet << " on " << elsewhere;
+        }
+    }
+    EXPECT_FALSE(player.step("bluePlaced") || player.step("redPlaced") || player.step("ringedPlaced"));
+
+    for (const Item planet : planets) {
+        player.dragItem(planet, Level2Player::orbitOf(planet));
+        player.waitForInput();
+        EXPECT_FALSE(player.slotOf(planet)) << planet;
+    }
+    player.dragItem(kCrank, "panell.mc");
+    EXPECT_EQ(player.step("orrery"), 0) << "the crank turns nothing but the gearbox";
+    player.dragItem(kCrank, "panell.mc.crankSocket");
+    EXPECT_EQ(player.step("orrery"), 1);
 }
 
 TEST_F(Level2Journey, APlayerWhoKnowsTheCodeNeedsNoTelescope) {
@@ -117,6 +166,15 @@ TEST_F(Level2Journey, TheRingsCanBeResetLookedUpAndSkipped) {
     player.tap(player.control("skipbtn"));
     player.tap("telescope");
     EXPECT_EQ(player["panell"].currentLabel(), "skyView");
+}
+
+TEST_F(Level2Journey, WhateverHelpIsPaidForIsSeenOnTheWayToTheExit) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    PaidHelpAudit audit(game, player, follower);
+    follower.playToExit();
+    EXPECT_GT(audit.specialHintsBought(), 3);
+    EXPECT_GT(audit.hintsBought(), 5);
 }
 
 TEST_F(Level2Journey, TheHintsAloneLeadToTheExitFromWhereverItIsLeft) {

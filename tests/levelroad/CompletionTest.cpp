@@ -75,6 +75,25 @@ TEST(Completion, ItIsOnFileAtOnceAndEarlierLevelsLoseTheirPackages) {
     EXPECT_THAT(game.platform().gameServices().scores, testing::Contains(2));
 }
 
+TEST(Completion, ItsEndIsLoggedOnceItsSoundsHaveStarted) {
+    struct Listening : RecordingAnalytics {
+        explicit Listening(const RecordingAudio& heard) : audio(heard) { initialise(); }
+        void log(const AnalyticsEvent& event) override {
+            if (event.name == "LEVELS_END") heardByThen = audio.played;
+            RecordingAnalytics::log(event);
+        }
+        const RecordingAudio& audio;
+        std::vector<std::string> heardByThen;
+    };
+    Road game;
+    Listening analytics(game.platform().audio());
+    game.continueAtHatch(7);
+    game.platform().platform().analytics = &analytics;
+    game.platform().audio().played.clear();
+    game.finishLevel();
+    EXPECT_THAT(analytics.heardByThen, testing::Contains("Trumpet"));
+}
+
 TEST(Completion, TheChestPaysOnceAndNextLoadsTheNextLevel) {
     Road game;
     game.continueAtHatch(2, {{"SpentCount", List{"", 0, 125}}, {"TotalHintCount", 20}});

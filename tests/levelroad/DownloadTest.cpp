@@ -5,6 +5,7 @@
 
 #include "tests/levelroad/Road.h"
 #include "tests/support/Folders.h"
+#include "tests/support/SilentServer.h"
 #include "tools/local-server/LocalServer.h"
 
 namespace brindlemark {
@@ -179,6 +180,29 @@ TEST_F(Download, ARefusedConnectionFailsAndLosesNoProgress) {
     EXPECT_EQ(game.storedProgress(2).get("labelname"), "main2");
 }
 
+TEST_F(Download, ASilentServerEndsInTheRetryAndTheWayHomeEveryTime) {
+    const SilentServer silent;
+    game.settings.srcUrl = silent.url();
+    play();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_FALSE(game.hosts());
+        EXPECT_FALSE(game.isStored(2));
+        EXPECT_FALSE(game.shows("loading.loadTxt"));
+        EXPECT_TRUE(game.canTap("loading.refresBtn"));
+        EXPECT_TRUE(game.canTap("loading.LHomebtn"));
+        if (attempt == 1) {
+            game.tap("loading.refresBtn");
+            EXPECT_FALSE(game.shows("loading.LHomebtn"));
+            game.waitUntil([this] { return game.shows("loading.txtInfo1"); });
+        }
+    }
+    game.tap("loading.LHomebtn");
+    game.advance(500ms);
+    EXPECT_EQ(game.state(), ShellState::SelectionLevel);
+    EXPECT_EQ(game.storedProgress(2).get("labelname"), "main2");
+}
+
 TEST_F(Download, AStoredFileThatFailsTheCheckIsFetchedAgain) {
     for (const std::string& stored : {altered(fixturePackage(2)), fixturePackage(3), std::string()}) {
         game.files().write(packageFile(2), toBytes(stored));
@@ -195,6 +219,9 @@ TEST_F(Download, FullStorageFailsOnceInsteadOfDownloadingInALoop) {
     play();
     game.advance(10s);
     EXPECT_THAT(asked(), ElementsAre("primary"));
+    // It says what the player can do about it.
+    EXPECT_EQ(game["loading.txtInfo1"].currentFrame(), 3);
+    EXPECT_THAT(game["loading.txtInfo1.txt"].text(), testing::HasSubstr("no room"));
     game.files().writable = true;
     tapAndWait("loading.refresBtn");
     EXPECT_TRUE(continuedInItsRoom());

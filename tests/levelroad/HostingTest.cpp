@@ -1,4 +1,6 @@
 // The loading page, the hand-over, the language change inside a level, and the ways to leave.
+#include <algorithm>
+
 #include "tests/levelroad/Road.h"
 #include "tests/support/TestSources.h"
 
@@ -39,6 +41,46 @@ TEST(Loading, ASlowDownloadMovesTheBarAndBringsTheNoteAndThenThePageIsGone) {
     for (const ClipPtr& element : game["loading"].children())
         EXPECT_FALSE(element->visible()) << element->path();
     EXPECT_THAT(game.platform().analytics().summary("LEVELS"), ElementsAre("LEVELS_START 2"));
+}
+
+TEST(Loading, AFailureKeepsTheWeakNetworkNoteAndTheBarUntilTheNextEntry) {
+    Road game;
+    game.presetAt(2);
+    game.platform().http().route(game.settings.srcUrl + packageFile(2), {.status = 500, .delay = 35s});
+    game.launchToTitle();
+    game.tap("start_mc");
+    game.advance(40s);
+    for (const char* shown : {"loading.txtInfo1", "loading.refresBtn", "loading.weak", "loading.LoaderBar3"})
+        EXPECT_TRUE(game.shows(shown)) << shown;
+    EXPECT_FALSE(game.shows("loading.loadTxt"));
+
+    game.tap("loading.LHomebtn");
+    game.advance(1s);
+    game.tap(game.tile(2));
+    EXPECT_FALSE(game.shows("loading.weak") || game.shows("loading.txtInfo1"));
+}
+
+TEST(Loading, AQuickReturnAfterHomeKeepsThePageAndTheLevelThatItLoads) {
+    Road game;
+    startSlowDownload(game, 10s);
+    game.tap("loading.LHomebtn");
+    // Back on the page before the way home has been taken, with the package at hand this time.
+    game.files().write(packageFile(2), toBytes(fixturePackage(2)));
+    game.shell().timeline.goTo(ShellState::Title);
+    game.shell().timeline.goTo(ShellState::GamePage);
+    game.advance(1s);
+    EXPECT_EQ(game.state(), ShellState::GamePage);
+    EXPECT_TRUE(game.hosts());
+}
+
+TEST(Loading, ALoadThatEndsAfterThePageWasLeftIsNotHandedOver) {
+    Road game;
+    startSlowDownload(game, 2s);
+    game.shell().timeline.goTo(ShellState::SelectionLevel);
+    game.advance(5s);
+    EXPECT_FALSE(game.hosts());
+    EXPECT_TRUE(game["MC1"].children().empty());
+    EXPECT_EQ(game.state(), ShellState::SelectionLevel);
 }
 
 TEST(Loading, HomeAbandonsTheLoadEvenInItsLastMoment) {
@@ -106,6 +148,53 @@ TEST(Leaving, EachWayOutStoresTheRoomFreesTheLevelAndLandsWhereItShould) {
         game.waitForLevel();
         EXPECT_TRUE(game.level().isAt("main1"));
     }
+}
+
+TEST(Leaving, TheExitPanelPassesThroughTheScreenThatTheFlagsChoose) {
+    Road game;
+    game.continueAtHatch(12);
+    const auto visitsToTheLevels = [&] {
+        return std::ranges::count(game.saved().LevelOpenedArr.get(), Value(1));
+    };
+    const auto before = visitsToTheLevels();
+    game.leaveByBackKey();
+    EXPECT_EQ(game.state(), ShellState::Title);
+    EXPECT_EQ(visitsToTheLevels(), before + 1) << "the level selection was entered on the way";
+}
+
+TEST(Leaving, ALevelsOwnWayOutFollowsTheFlagsAsTheyStand) {
+    struct Case {
+        bool LevelVar, MenuVar;
+        ShellState landing;
+    };
+    for (const Case& c :
+         {Case{false, false, ShellState::SelectionLevel}, Case{true, true, ShellState::SelectionLevel},
+          Case{false, true, ShellState::Title}}) {
+        Road game;
+        game.continueAtHatch(12);
+        game.shell().hostedLevel.LevelVar = c.LevelVar;
+        game.shell().hostedLevel.MenuVar = c.MenuVar;
+        game.shell().shellHost.MainMenu(LevelHost::Exit::AsLastSet);
+        EXPECT_EQ(game.state(), c.landing);
+        EXPECT_FALSE(game.hosts());
+    }
+}
+
+TEST(Leaving, AGameThatIsKilledKeepsTheStepsTakenInTheLevel) {
+    Road game;
+    game.presetAt(2);
+    game.files().writeObject(
+        "File1to10.conf",
+        Map{{"Game2", Map{{"saved", "saved"}, {"labelname", "main1"}, {"tutofinish3", true}}}});
+    game.publish(2);
+    game.launchToTitle();
+    game.enterLevel();
+    game.waitUntil([&] { return game.level().isAt("main1"); });
+    game.tap(game.level().gameMc()["key"]);
+    game.advance(3s);
+    game.restart();
+    EXPECT_EQ(game.storedProgress(2).get("key"), 1);
+    EXPECT_EQ(game.storedProgress(2).get("saved"), "saved");
 }
 
 TEST(Leaving, RestartEmptiesTheRecordAndLoadsTheLevelAgain) {

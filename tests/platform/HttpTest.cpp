@@ -7,6 +7,7 @@
 #include "platform/ReachabilityMonitor.h"
 #include "platform/desktop/UrlOpener.h"
 #include "tests/support/Folders.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TestPlatform.h"
 
 namespace brindlemark {
@@ -41,6 +42,12 @@ protected:
         server.Get("/endless", [](Request, Response answer) {
             answer.set_chunked_content_provider("a/b", [](std::size_t, httplib::DataSink& sink) {
                 return sink.write(std::string(4096, 'x').data(), 4096);
+            });
+        });
+        server.Get("/trickle", [](Request, Response answer) {
+            answer.set_chunked_content_provider("a/b", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(50ms);
+                return sink.write("x", 1);
             });
         });
         server.Post("/echo", [](Request request, Response answer) {
@@ -127,6 +134,29 @@ TEST_F(RealHttp, ARequestEndsWithItsOwnerEvenFromItsOwnHandler) {
                                             .onFailure = [&](int) { ++heard; }});
     device->advance(1s);
     EXPECT_EQ(heard, 1);
+    EXPECT_EQ(fetch({.url = base + "/hello"}), "hello");
+}
+
+TEST_F(RealHttp, ASilentOrTricklingServerFailsOnceTheStallLimitHasPassedOnTheLoopsClock) {
+    const SilentServer silent;
+    struct Case {
+        std::string url;
+        Time stallLimit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {silent.url() + "document", kDocumentStallLimit, "failed 0"},
+        {silent.url() + "package", kPackageStallLimit, "failed 0"},
+        {base + "/trickle", kDocumentStallLimit, "failed 200"},
+    };
+    for (const Case& stalled : cases) {
+        const Time sent = device->loop().now();
+        EXPECT_EQ(fetch({.url = stalled.url, .stallLimit = stalled.stallLimit}), stalled.expected)
+            << stalled.url;
+        const Time took = device->loop().now() - sent;
+        EXPECT_GE(took, stalled.stallLimit) << stalled.url;
+        EXPECT_LT(took, stalled.stallLimit + 1s) << stalled.url;
+    }
     EXPECT_EQ(fetch({.url = base + "/hello"}), "hello");
 }
 

@@ -134,6 +134,14 @@ TEST(Amf3, RefusesHostileInput) {
     EXPECT_TRUE(decodeAmf3(encodeAmf3(List{deep, deep})));
 }
 
+TEST(Amf3, AHeavyRecordIsReadWhenItsBytesSpellItOut) {
+    List levels;
+    for (std::size_t i = 0; i < kMaxRecordWeight / kValueWeight; ++i) levels.push(1);
+    EXPECT_TRUE(decodeAmf3(encodeAmf3(Map{{"LevelOpenedArr", levels}})));
+    for (std::size_t i = 0; i < kMaxSpelledOutRecordWeight / kValueWeight; ++i) levels.push(1);
+    EXPECT_FALSE(decodeAmf3(encodeAmf3(Map{{"LevelOpenedArr", levels}})));
+}
+
 TEST(Amf3, ACutFileIsRefusedAndAnAlteredOneIsHarmless) {
     const Bytes whole = encodeAmf3(savedGame());
     for (std::size_t at = 0; at < whole.size(); ++at) {

@@ -49,6 +49,14 @@ TEST(Consent, AdvertsStartOnlyOnceItsStepHasEnded) {
     }
 }
 
+TEST(Consent, WithoutAConsentServiceTheAdvertsStartAtOnce) {
+    TestGame game;
+    game.platform().platform().consent = nullptr;
+    game.launchToTitle();
+    EXPECT_EQ(game.platform().adverts().unitIds.size(), 4U);
+    EXPECT_FALSE(game.saved().consent_showed.get());
+}
+
 TEST(Consent, TheNoAdvertNoticeLeadsBackToTheForm) {
     TestGame game;
     FakeConsent& consent = game.platform().consent();
@@ -64,6 +72,8 @@ TEST(Consent, TheNoAdvertNoticeLeadsBackToTheForm) {
     EXPECT_TRUE(game.shows(kSpinner));
     game.advance(1s);
     EXPECT_FALSE(game.shows(kSpinner));
+    for (const char* part : {"adspanel.txt77", "adspanel.txt78", "adspanel.txt79", "adspanel.consent"})
+        EXPECT_TRUE(game.shows(part)) << part;
 
     consent.formLoads = false;
     game.tap("adspanel.consent.test_btn");

@@ -243,7 +243,8 @@ TEST(CloudChooser, TheManualCheckOffersEvenACopyThatIsBehindButNeverADamagedOne)
 
     game.cloud().faults[Request::List] = Fault::Error;
     game.checkByHand();
-    EXPECT_TRUE(game.shows("RT_POP"));
+    EXPECT_TRUE(game.shows("RT_POP.txt1"));
+    EXPECT_FALSE(game.shows("RT_POP.txt2") || game.shows("RT_POP.btnClose"));
     game.advance(19s);
     EXPECT_FALSE(game.shows("RT_POP"));
 
@@ -258,6 +259,43 @@ TEST(CloudChooser, TheManualCheckOffersEvenACopyThatIsBehindButNeverADamagedOne)
     EXPECT_EQ(game.storedCoins(), Value(kCloudCoins));
     EXPECT_EQ(game["coins_mc.txtCoins"].text(), "300");
     EXPECT_TRUE(game.shows("RS_POP"));
+}
+
+TEST(CloudIndicators, TheSaveIndicatorShowsOnlyToAPlayerWhoIsSignedIn) {
+    for (const bool signedIn : {false, true}) {
+        CloudGame game;
+        game.services().signedIn = signedIn;
+        game.launchToTitle();
+        game.shell().cloudIndicators.CheckTimeToSave();
+        game.advance(1s);
+        EXPECT_EQ(game.shows("saveMc"), signedIn);
+        EXPECT_EQ(game["saveMc.mc"].isPlaying(), signedIn);
+        game.advance(9s);
+        EXPECT_FALSE(game.shows("saveMc"));
+    }
+}
+
+TEST(CloudChooser, ACloudThatKeepsSilentLeavesTheGameAsItWasAndTheNextCheckWorks) {
+    for (const Request request : {Request::List, Request::Open}) {
+        SCOPED_TRACE(static_cast<int>(request));
+        CloudGame game;
+        game.cloud().files[kSaveFile] = cloudCopy(20);
+        game.cloud().faults[request] = Fault::Silence;
+        game.launchSignedIn();
+        game.checkByHand();
+        EXPECT_TRUE(game.shows("RT_POP"));
+        game.advance(20s);
+        EXPECT_FALSE(game.shows("RT_POP"));
+        EXPECT_FALSE(game.shows("SYNC_POP"));
+        EXPECT_EQ(game.storedCoins(), Value(kDeviceCoins));
+
+        game.cloud().faults.clear();
+        game.checkByHand();
+        EXPECT_THAT(game.counts(), ElementsAre("20", "300", "7", "12", "70", "0"));
+        game.tap("SYNC_POP.LoadcloudSave");
+        game.tap("SYNC_POP.alert.yes");
+        EXPECT_EQ(game.storedCoins(), Value(kCloudCoins));
+    }
 }
 
 }  // namespace

@@ -43,19 +43,26 @@ TEST(Push, PermissionIsAskedForUntilItHasBeenDenied) {
     using enum PushAuthorisation;
     struct Launch {
         PushAuthorisation status;
+        bool cloudMessaging;
         int prompts, registrations;
     };
-    const Launch launches[]{{NotDetermined, 1, 0}, {Other, 0, 0},  {Authorised, 0, 1},
-                            {NotDetermined, 1, 0}, {Denied, 0, 0}, {NotDetermined, 0, 0}};
+    const Launch launches[]{{NotDetermined, true, 1, 0}, {Other, true, 0, 0},
+                            {Authorised, true, 0, 1},    {Authorised, false, 0, 0},
+                            {NotDetermined, true, 1, 0}, {Denied, true, 0, 0},
+                            {NotDetermined, true, 0, 0}};
     TestGame game;
     for (const Launch& launch : launches) {
         SCOPED_TRACE(&launch - launches);
         game.restart();
         FakePush& push = game.platform().push();
         push.status = launch.status;
+        push.cloudMessaging = launch.cloudMessaging;
         game.launchToTitle();
-        EXPECT_TRUE(push.service);
+        EXPECT_EQ(push.service.has_value(), launch.cloudMessaging);
+        EXPECT_EQ(push.isHeard(), launch.cloudMessaging);
         EXPECT_EQ(push.prompts, launch.prompts);
+        // A permission given during the run is used from the next launch on.
+        if (launch.cloudMessaging) push.answer(Authorised);
         EXPECT_EQ(push.registrations, launch.registrations);
     }
 }

@@ -217,14 +217,17 @@ TEST(UpdateChecker, OffersOnlyANewerVersionThatTheDocumentAllows) {
     }
 }
 
-TEST(UpdateChecker, ADocumentThatArrivesOnTheTitleStillBringsTheReward) {
-    NewsGame game({{"IsUpdateClicked", true}});
-    game.answer(kVersions,
-                {.body = "<v>" + element("Quenmoorv7", game.settings.CurrentVer) + "</v>", .delay = 9s});
-    game.launchToTitle();
-    EXPECT_FALSE(game.shows("rewardPanel"));
-    game.advance(9s);
-    EXPECT_TRUE(game.shows("rewardPanel"));
+TEST(UpdateChecker, ADocumentThatArrivesOnTheTitleStillBringsTheRewardOrTakesItAway) {
+    for (const bool published : {true, false}) {
+        NewsGame game({{"IsUpdateClicked", true}});
+        const std::string version = published ? game.settings.CurrentVer : "0.1";
+        game.answer(kVersions, {.body = "<v>" + element("Quenmoorv7", version) + "</v>", .delay = 9s});
+        game.launchToTitle();
+        EXPECT_FALSE(game.shows("rewardPanel"));
+        game["rewardPanel"].setVisible(!published);
+        game.advance(9s);
+        EXPECT_EQ(game.shows("rewardPanel"), published);
+    }
 }
 
 }  // namespace

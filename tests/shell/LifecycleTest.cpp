@@ -66,7 +66,7 @@ TEST_F(InALevel, LeavingItPausedEndsOnALiveTitle) {
 
 TEST_F(InALevel, TheExitPanelSaysHowLittleIsLeftFromThirtyPercent) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"29", ""}, {"30", "70"}, {"99", "1"}, {"100", ""}, {"soon", ""}};
+        {"29", ""}, {"30", "70%"}, {"99", "1%"}, {"100", ""}, {"soon", ""}};
     for (const auto& [progress, left] : cases) {
         (*game.level().mcGamePlayUI())["progressbar.Txt"].setText(progress);
         game.raise(DeviceEvent::BackKey);
@@ -77,6 +77,12 @@ TEST_F(InALevel, TheExitPanelSaysHowLittleIsLeftFromThirtyPercent) {
         }
         game.tap("exit_panel.mv2.enter_inside");
     }
+
+    // Where the sign stands is the language's choice.
+    game.platform().stage().setLanguage(*languageNumber("turkish"));
+    (*game.level().mcGamePlayUI())["progressbar.Txt"].setText("35");
+    game.raise(DeviceEvent::BackKey);
+    EXPECT_EQ(game["exit_panel.mv2.mc.mc.progress_text"].text(), "%65");
 }
 
 }  // namespace

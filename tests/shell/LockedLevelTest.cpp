@@ -36,5 +36,15 @@ TEST(LockedLevel, WithTooFewKeysNothingIsSpent) {
     EXPECT_FALSE(game.saved().NLevelOpenedArr.contains(2));
 }
 
+TEST(LockedLevel, ARecordInDebtShowsNoKeys) {
+    TestGame game;
+    offerLevelTwo(game, -100);
+    EXPECT_EQ(game["cantUse_Panel.txt1.owned"].text(), "0");
+    game.tap("cantUse_Panel.closeBtn");
+    game.tap("levelbtn");
+    game.waitUntil([&] { return game.shows("mMc2.level_mc.levels.keymc.txtCoins"); });
+    EXPECT_EQ(game["mMc2.level_mc.levels.keymc.txtCoins"].text(), "0");
+}
+
 }  // namespace
 }  // namespace brindlemark

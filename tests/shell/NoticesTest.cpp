@@ -29,7 +29,7 @@ TEST(Notices, OnlyAHigherNumberIsAnUpdateAndTheTitleTellsOfItFromThreeLevels) {
     };
     for (const Case& c :
          {Case{"10", 3, true, true}, Case{"2.6", 2, true, false}, Case{"2.50", 3, false, false},
-          Case{"3.0.1", 3, false, false}, Case{"", 3, false, false}}) {
+          Case{"3.0.1", 3, false, false}, Case{"1e308", 3, false, false}, Case{"", 3, false, false}}) {
         SCOPED_TRACE(c.published);
         TestGame game;
         game.settings.CurrentVer = "2.5";

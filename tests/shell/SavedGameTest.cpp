@@ -1,4 +1,6 @@
 // The main record and the level ranges: what is written, and what a launch or a cloud copy restores.
+#include <gmock/gmock.h>
+
 #include "platform/record/Amf3.h"
 #include "platform/record/Json.h"
 #include "tests/support/TestGame.h"
@@ -32,7 +34,41 @@ TEST(SavedGame, AnUnusableFileGivesANewGame) {
         EXPECT_EQ(game["coins_mc.txtCoins"].text(), "50");
         EXPECT_EQ(game.stored().get("SessionNumber"), 1);
         EXPECT_TRUE(game.shell().levelRecords.recordOf(1).empty());
+        EXPECT_EQ(game.files().read(MainRecord::damagedCopy(1)),
+                  content.empty() ? std::nullopt : std::optional(content));
     }
+}
+
+TEST(SavedGame, EachDamagedRecordIsKeptOnceUnderANameOfItsOwn) {
+    TestGame game;
+    for (const char* damage : {"first", "second", "second"}) {
+        game.files().write(MainRecord::kFile, toBytes(damage));
+        game.restart();
+        game.launchToTitle();
+    }
+    EXPECT_EQ(game.files().read(MainRecord::damagedCopy(1)), toBytes("first"));
+    EXPECT_EQ(game.files().read(MainRecord::damagedCopy(2)), toBytes("second"));
+    EXPECT_FALSE(game.files().exists(MainRecord::damagedCopy(3)));
+}
+
+TEST(SavedGame, ALongRecordIsReadAndItsListsOfOpenedLevelsHoldEachLevelOnce) {
+    List grown;
+    for (int launch = 0; launch < 300'000; ++launch) {
+        grown.push(1);
+        grown.push(2);
+    }
+    TestGame game;
+    game.preset({{"TotalHintCount", 77}, {"LevelOpenedArr", grown}, {"NLevelOpenedArr", List{2, 1, 2}}});
+    for (int launch = 0; launch < 3; ++launch) {
+        game.restart();
+        game.launchToTitle();
+        game.tap("levelbtn");
+        game.waitUntil([&] { return game.state() == ShellState::SelectionLevel; });
+    }
+    EXPECT_EQ(game.stored().get("TotalHintCount"), 77);
+    EXPECT_EQ(game.stored().get("LevelOpenedArr"), (List{1, 2}));
+    EXPECT_EQ(game.stored().get("NLevelOpenedArr"), (List{2, 1}));
+    EXPECT_EQ(game.stored().get("RarrWaitingRemove"), (List{1}));
 }
 
 TEST(SavedGame, ValuesAreConvertedOrSkippedAndUnknownKeysSurvive) {
@@ -91,6 +127,31 @@ TEST(SavedGame, NumbersOutOfRangeStayOutOfTheTables) {
     EXPECT_EQ(game["Lmc.languagepanel_mc1.l1"].currentFrame(), 2);
 }
 
+TEST(SavedGame, TheMainRecordIsWrittenBeforeTheRangesAreReadAndTwiceAfter) {
+    struct Writes : MemoryStorage {
+        std::vector<std::string> names;
+        bool write(std::string_view name, std::span<const std::uint8_t> content) override {
+            names.emplace_back(name);
+            return MemoryStorage::write(name, content);
+        }
+    };
+    const std::string main(MainRecord::kFile);
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        Writes storage;
+        Map record{{"lastEntryNo", 6}};
+        if (marked) record.set("tcoin", 40);
+        storage.writeObject(main, record);
+        storage.names.clear();
+        TestGame game(HeadlessOptions{.storage = &storage});
+        launchTo(game, ShellState::Declaration);
+        EXPECT_THAT(storage.names,
+                    testing::ElementsAre(main, "File1to10.conf", "File11to20.conf", "File21to30.conf",
+                                         "File31to40.conf", "File41to50.conf", main, main));
+        EXPECT_EQ(storage.readObject(main)->asMap()->get("tcoin"), 40);
+    }
+}
+
 TEST(SavedGame, ARecordWithoutItsMarkCountsFromTheNextLaunch) {
     TestGame game;
     game.files().writeObject(MainRecord::kFile, Map{{"lastEntryNo", 6}});
@@ -108,11 +169,11 @@ TEST(SavedGame, StartedLevelsAreOpenedOnce) {
     for (int launch = 1; launch <= 2; ++launch) {
         game.restart();
         launchTo(game, ShellState::Declaration);
-        EXPECT_EQ(game.stored().get("NLevelOpenedArr"), (List{1, 1, 3}));
+        EXPECT_EQ(game.stored().get("NLevelOpenedArr"), (List{1, 3}));
     }
 }
 
-TEST(SavedGame, StorageThatCannotBeWrittenIsCaughtUpWithLater) {
+TEST(SavedGame, StorageThatCannotBeWrittenIsCaughtUpWithLaterAndNeverSaidToBeSaved) {
     TestGame game;
     game.preset();
     const Map before = game.stored();
@@ -121,10 +182,15 @@ TEST(SavedGame, StorageThatCannotBeWrittenIsCaughtUpWithLater) {
     game.tap("setting_mc1");
     game.tap("settingPanels.btnMute");
     EXPECT_EQ(game.stored(), before);
+    game.raise(DeviceEvent::BackKey);
+    EXPECT_EQ(game["exit_panel.mv2.mc"].currentFrame(), 4);
+    game.raise(DeviceEvent::BackKey);
 
     game.files().writable = true;
     game.tap("settingPanels.btnMute1");
     EXPECT_EQ(game.stored().get("bgsoundon"), false);
+    game.raise(DeviceEvent::BackKey);
+    EXPECT_EQ(game["exit_panel.mv2.mc"].currentFrame(), 1);
 }
 
 TEST(SavedGame, ACloudCopyReplacesWhatItHolds) {
@@ -149,6 +215,11 @@ TEST(SavedGame, ACloudCopyReplacesWhatItHolds) {
     adoptCloud();
     EXPECT_EQ(game["levelbtn.ltxt"].currentLabel(), "german");
     EXPECT_EQ(game["coins_mc.txtCoins"].text(), "80");
+
+    // Away from a level, the copy's current level is taken too.
+    game.shell().timeline.goTo(ShellState::SelectionLevel);
+    game.shell().savedGame.adopt({{"tcoin", 40}, {"ssst", 5}});
+    EXPECT_EQ(game.saved().ssst, 5);
 }
 
 TEST(LevelRecords, ALevelIsStoredInItsRangeFileWhichOutranksTheMainRecord) {
@@ -165,6 +236,25 @@ TEST(LevelRecords, ALevelIsStoredInItsRangeFileWhichOutranksTheMainRecord) {
     game.launchToTitle();
     EXPECT_EQ(game.shell().levelRecords.recordOf(20).get("puzzle1"), 1);
     EXPECT_TRUE(game.shell().levelRecords.recordOf(11).empty());
+}
+
+TEST(LevelRecords, ARangeFileThatCannotBeReadGivesWayToTheMainRecordsCopy) {
+    const Map level3{{"saved", "saved"}, {"puzzle1", 2}};
+    Bytes cutShort = encodeAmf3(Map{{"Game3", level3}});
+    cutShort.resize(cutShort.size() - 2);
+    for (const std::optional<Bytes>& content :
+         {std::optional<Bytes>(), std::optional(Bytes()), std::optional(cutShort),
+          std::optional(toBytes("rubbish")), std::optional(encodeAmf3(7))}) {
+        TestGame game;
+        game.preset({{"ssst", 4}, {"LevelOpenedArr", List{3, 4}}, {"Object1to10", Map{{"Game3", level3}}}});
+        if (content) game.files().write("File1to10.conf", *content);
+        game.launchToTitle();
+        EXPECT_EQ(game.shell().levelRecords.recordOf(3), level3);
+        game.shell().levelRecords.storeData1({{"puzzle1", 1}});
+        EXPECT_EQ(game.stored("File1to10.conf").get("Game3"), level3);
+        game.saved().MainStorage();
+        EXPECT_EQ(game.stored().get("Object1to10").asMap()->get("Game3"), level3);
+    }
 }
 
 TEST(LevelRecords, OnlyAnOpenedUnfinishedLevelSharesItsRangeWithTheMainRecord) {

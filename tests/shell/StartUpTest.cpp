@@ -35,9 +35,9 @@ TEST(StartUp, DeactivationQuitsEarlyAndOnlyPausesLater) {
         ShellState state;
         bool quits, savesSwitches;
     };
-    for (const Case& c :
-         {Case{ShellState::Splash, true, false}, Case{ShellState::Declaration, true, false},
-          Case{ShellState::UiPackage, true, true}, Case{ShellState::Ganalytics, false, true}}) {
+    for (const Case& c : {Case{ShellState::Splash, true, false}, Case{ShellState::Declaration, true, false},
+                          Case{ShellState::UiPackage, true, true}, Case{ShellState::Ganalytics, false, true},
+                          Case{ShellState::Preloader, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.state));
         TestGame game;
         game.preset();
@@ -50,8 +50,10 @@ TEST(StartUp, DeactivationQuitsEarlyAndOnlyPausesLater) {
 
         game.finishStartUp();
         EXPECT_FALSE(game.canTap("start_mc"));
+        EXPECT_EQ(game.platform().audio().loop(), "") << "the music waits for the tap";
         game.tap("popupMc");
         EXPECT_FALSE(game.shows("popupMc"));
+        EXPECT_EQ(game.platform().audio().loop(), "bgSnd");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/HintFollower.h"
 
+#include <algorithm>
+
 #include "platform/record/Json.h"
 
 namespace brindlemark {
@@ -83,6 +85,8 @@ bool HintFollower::repeatDemonstration() {
 }
 
 bool HintFollower::tapWhatGlows() {
+    // The marks of a special hint say where things are, not what to do next: the player asks for a hint.
+    if (seesMarkedRoom()) return false;
     std::optional<Point> point = glowingCell();
     if (const Clip* hand = shown("MHintani_mc1")) point = hand->toStage({});
     if (const Clip* arrow = shown("MHintani_mc2")) {
@@ -92,6 +96,21 @@ bool HintFollower::tapWhatGlows() {
     }
     if (point) player_.tap(*point);
     return point.has_value();
+}
+
+bool HintFollower::seesAHint() const {
+    return shown("MHintani_mc1") || shown("MHintani_mc2") || shown("Hand_mc") || glowingCell() ||
+           player_.shows("mcHintContainer");
+}
+
+bool HintFollower::seesMarkedRoom() const {
+    // Its markers are numbered; a hotspot's own hint has the one marker without a number.
+    const Clip& path = player_["BGHintpath_mc"];
+    if (!path.visible()) return false;
+    return std::ranges::any_of(path.children(), [](const ClipPtr& marker) {
+        return marker->name().starts_with("mcHintVis") && marker->name() != "mcHintVis" &&
+               findShown(*marker, "MHintani_mc1");
+    });
 }
 
 const Clip* HintFollower::shown(std::string_view symbol) const {

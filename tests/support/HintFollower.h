@@ -35,6 +35,11 @@ public:
     /// Makes one move, and says whether there was one to make. There is none when even the hint button shows
     /// nothing.
     bool move();
+    /// Whether any hint is on show: a glow, a glowing cell, the hand or a card.
+    bool seesAHint() const;
+    /// Whether a room's special hint has marked anything.
+    bool seesMarkedRoom() const;
+
     /// Moves until the level ends. It fails the test when the hints run out or go round in a circle.
     void playToExit();
 

@@ -40,6 +40,11 @@ void Level2Player::openDome() {
     dragItem(kCrank, "winch");
 }
 
+std::string Level2Player::orbitOf(Item planet) {
+    const int orbit = planet == kBluePlanet ? 1 : planet == kRedPlanet ? 2 : 3;
+    return "panell.mc.i" + std::to_string(orbit) + ".socket";
+}
+
 void Level2Player::turnRings(std::initializer_list<int> rings) {
     for (const int ring : rings) {
         const Clip& sky = (*this)["sky"];
@@ -56,13 +61,9 @@ void Level2Player::emptyCabinet() {
 }
 
 void Level2Player::winKey() {
-    for (const char* thing : {"bluePlanet", "redPlanet", "orrery"}) tap(thing);
-    for (const Item planet : {kRingedPlanet, kRedPlanet}) {
-        tapItem(planet);
-        tap("panell.mc");
-    }
-    dragItem(kBluePlanet, "panell.mc");
-    dragItem(kCrank, "panell.mc");
+    for (const char* thing : {"bluePlanet", "redPlanet", "winch", "orrery"}) tap(thing);
+    for (const Item planet : {kRingedPlanet, kRedPlanet, kBluePlanet}) dragItem(planet, orbitOf(planet));
+    dragItem(kCrank, "panell.mc.crankSocket");
     tap("panell.mc.sunKey");
     tap("panell.but");
 }

@@ -20,8 +20,10 @@ public:
     void openDome();
     void turnRings(std::initializer_list<int> rings);
     void emptyCabinet();
-    /// Places two planets by tapping, and drags the third.
+    /// Takes the crank back from the winch, and drags each planet and then the crank into the orrery.
     void winKey();
+    /// The socket of the planet's orbit in the orrery, from the sun outwards as the notes draw them.
+    static std::string orbitOf(observatory::Item planet);
 
     /// The message on show; 0 when there is none.
     int message() const { return shows("Mtxt") ? (*this)["Mtxt"].currentFrame() : 0; }

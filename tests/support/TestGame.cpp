@@ -25,7 +25,8 @@ TestGame::TestGame(HeadlessOptions options) : options_(std::move(options)) {
 
 void TestGame::preset(const Map& keys) {
     Map record{{"tcoin", 40},        {"LangPanelSaw", true},  {"Begpop_var", true},
-               {"Expert_var", true}, {"ArrayChecked1", true}, {"gift_Timer_checked", false}};
+               {"Expert_var", true}, {"ArrayChecked1", true}, {"gift_Timer_checked", false},
+               {"FreeCoin1", true},  {"FreeKey1", true}};
     for (const auto& [key, value] : keys) record.set(key, value);
     options_.storage->writeObject(MainRecord::kFile, record);
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr float kSmallestReadable = 16;
 /// As wide as any amount, level number or version that fills a placeholder.
 constexpr const char* kLongValue = "88888";
+/// Captions whose boxes are wide enough for every language, so that they read as large as their neighbours.
+const std::set<std::string> kFullSizeKeys = {"title.earn", "menu.coins"};
 
 std::multiset<std::string> placeholdersOf(const std::string& text) {
     std::multiset<std::string> names;
@@ -45,7 +47,8 @@ std::string fitFault(const PlacedText& text, int language) {
     if (words.empty()) return {};
     const TextFit fit = fitText(style, words, language);
     if (fit.missingGlyphs > 0) return "has letters that no font has: " + words;
-    if (fit.fits && std::round(fit.size * text.scale) >= kSmallestReadable) return {};
+    const bool fullSize = !kFullSizeKeys.contains(text.art.key) || fit.size >= style.size;
+    if (fit.fits && fullSize && std::round(fit.size * text.scale) >= kSmallestReadable) return {};
     const auto units = [&](float length) { return std::to_string(std::lround(length * text.scale)); };
     return (fit.fits ? "fits " : "overflows ") + units(style.w) + " x " + units(style.h) + " at size " +
            units(fit.size) + " of " + units(style.size) + " in " + text.path + ": " + words;

@@ -1,10 +1,12 @@
 #include "tests/window/TwinnedGame.h"
 
+#include <iostream>
 #include <thread>
 
 #include "platform/desktop/paint/Snapshot.h"
 #include "platform/desktop/paint/SoftwareTarget.h"
 #include "tests/support/Aim.h"
+#include "tests/window/Asleep.h"
 
 namespace brindlemark {
 namespace {
@@ -16,10 +18,16 @@ constexpr Time kBetweenLooks = 370ms;
 constexpr int kLooks = 4;
 
 constexpr Time kGlance = 50ms;
-constexpr Time kPatience = 90s;
-/// A control can be drawn a moment before it listens. A click is made again after this many glances in a row
-/// have found its screen still there.
-constexpr int kGlancesUntilRepeat = 60;
+/// A control can be drawn a moment before it listens, so a click may be taken in and passed over. It is made
+/// again once the window has gone on showing its screen through this many glances at which both the program
+/// and the X server were asleep. A sleeping server has passed the click on, and a sleeping program has taken
+/// in all that it was sent, so a second click cannot land on the next screen however slow the machine is.
+constexpr int kQuietGlancesUntilRepeat = 60;
+/// The window is given up on after this many such glances without it coming to look like the twin. Glances
+/// while either of them works or waits for the processor do not count.
+constexpr int kQuietGlancesUntilGivingUp = 1200;
+/// Against a program that never sleeps and never gets anywhere.
+constexpr auto kLastResort = std::chrono::minutes(15);
 
 }  // namespace
 
@@ -77,21 +85,28 @@ const Bitmap& TwinnedGame::paintTwin() {
 }
 
 void TwinnedGame::waitForWindow(const Sight& sight, const std::string& what) {
-    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-    int unanswered = 0;
+    const auto lastResort = std::chrono::steady_clock::now() + kLastResort;
+    int quiet = 0, quietOnClickedScreen = 0;
     for (Bitmap screen = display_.screen(); !sight.isShownBy(screen); screen = display_.screen()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
+        if (quiet > kQuietGlancesUntilGivingUp || std::chrono::steady_clock::now() > lastResort) {
             writePng(screen, buildFolder() + "/window-seen.png");
             writePng(picture_, buildFolder() + "/window-expected.png");
             throw std::runtime_error("the window never shows " + what + "; see window-*.png in " +
                                      buildFolder());
         }
-        unanswered = lastClick_ && lastClick_->sight.isShownBy(screen) ? unanswered + 1 : 0;
-        if (unanswered == kGlancesUntilRepeat) {
-            display_.click(lastClick_->point);
-            unanswered = 0;
-        }
         std::this_thread::sleep_for(kGlance);
+        // The server first: the program sleeps only after it has taken in what the server passed on.
+        if (!isAsleep(display_.serverId()) || !isAsleep(program_->id())) continue;
+        ++quiet;
+        const bool clickedScreen = lastClick_ && lastClick_->sight.isShownBy(display_.screen());
+        quietOnClickedScreen = clickedScreen ? quietOnClickedScreen + 1 : 0;
+        if (quietOnClickedScreen == kQuietGlancesUntilRepeat) {
+            std::cerr
+                << "The window went on showing the screen of the last click, which is made again before "
+                << what << '\n';
+            display_.click(lastClick_->point);
+            quietOnClickedScreen = 0;
+        }
     }
 }
 

@@ -17,6 +17,7 @@ public:
 
     /// "DISPLAY=…", for a client's environment.
     const std::string& variable() const { return variable_; }
+    pid_t serverId() const { return server_->id(); }
     Bitmap screen() const;
 
     void click(Point point) const;

@@ -110,15 +110,20 @@ void Benchmark::enterAndLeaveLevels() {
     game_.hurried = true;
     game_.shell().timeline.goTo(ShellState::Title);
     Samples handOvers;
-    double afterSecond = 0;
+    double residentAfterSecond = 0, heapAfterSecond = 0;
     for (int visit = 1; visit <= kVisits; ++visit) {
         const int level = visit % 2 == 0 ? kStoredLevel : 1;
         enterAndLeave(level);
         if (level == kStoredLevel) handOvers.add(game_.handOver());
-        if (visit == 2) afterSecond = residentMegabytes();
+        if (visit == 2) {
+            residentAfterSecond = residentMegabytes();
+            heapAfterSecond = heapMegabytes();
+        }
     }
-    table_.add("memory after 100 levels, above that after the second", residentMegabytes() - afterSecond, 5,
-               "MB");
+    table_.add("heap in use after 100 levels, above that after the second", heapMegabytes() - heapAfterSecond,
+               1, "MB");
+    table_.add("resident memory after 100 levels, above that after the second",
+               residentMegabytes() - residentAfterSecond, 5, "MB");
     table_.add("a stored level, from check to hand-over, the longest of 50", handOvers.longest(), 150ms);
 }
 
@@ -148,6 +153,13 @@ void Benchmark::writeFullRecord(const Map& levelRecord) {
     Samples writes;
     for (int write = 0; write < kWrites; ++write) writes.add(timeOf([&] { saved.MainStorage(); }));
     table_.add("writing the main record with 50 levels completed, the median", writes.percentile(50), 2ms);
+
+    // As a step in a level does: its range holds ten level records by now.
+    Samples stores;
+    for (int store = 0; store < kWrites; ++store) {
+        stores.add(timeOf([&] { game_.shell().levelRecords.storeData1(levelRecord); }));
+    }
+    table_.add("writing a level's range of ten records, the median", stores.percentile(50), 2ms);
 }
 
 void Benchmark::weighPackages() {

@@ -1,5 +1,7 @@
 #include "tools/benchmark/Usage.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <fstream>
 
@@ -23,6 +25,11 @@ double residentMegabytes() {
 
 double peakResidentMegabytes() {
     return statusMegabytes("VmHWM:");
+}
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 Time processorTime() {

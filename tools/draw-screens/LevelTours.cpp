@@ -49,6 +49,21 @@ void changeLanguage(V v) {
     v.game.tap("Lmc.languagepanel_mc1.Titlecontinue");
 }
 
+// Lets the scanner read the card, and stops as the door begins to open.
+void scanUntilDoorMoves(V v) {
+    v.player.tap("mov5");
+    v.player.dragItem(kAccessCard, "panell.n5.mc5.mc5a");
+    v.player.waitUntil([&] { return !v.player.shows("panell"); });
+}
+
+// Opens the cabinet and leaves its planet in it, for the room to show.
+void openCabinet(V v) {
+    v.player.tap("cabinet");
+    v.player.setDials("panell.mc", {5, 7, 4});
+    v.player.tap("panell.mc.lock1");
+    v.player.tap("panell.but");
+}
+
 // clang-format off
 const Tour kTutorial{"tutorial", {
     {"instructions", [](V v) { v.launch(); v.game.enterLevel(); }},
@@ -73,6 +88,11 @@ const Tour kControls{"controls", {
     {"places", [](V v) { v.tapControl("s_hint"); }},
     {"pause", [](V v) { v.tapControl("pause_btn"); }},
     {"exit", [](V v) { v.game.tap("popupMc1.continu"); v.game.raise(DeviceEvent::BackKey); }},
+    {"little-left", [](V v) {
+        v.game.tap("exit_panel.mv2.enter_inside");
+        (*v.game.level().mcGamePlayUI())["progressbar.Txt"].setText("35");
+        v.game.raise(DeviceEvent::BackKey);
+    }},
     {"menu", [](V v) { v.game.tap("exit_panel.mv2.enter_inside"); v.tapControl("Menu"); }},
     {"title-page", [](V v) { v.player.tap((*v.game.level().settingMc())["cbtn"]); changeLanguage(v); }},
     {"start-over", taps("titilebtn.MtitileMc.btnplay")},
@@ -93,7 +113,8 @@ const Tour kStudy{"study", {
     {"scanner", [](V v) { v.player.close(); v.player.mendTornPaper(); v.player.tap("mov5"); }},
     {"code-accepted", [](V v) { v.player.close(); enterStudyCode(v); }, 1, 2s},
     {"scanner-on", taps("panell.n2.mc2.mc2a.a1"), 1, 2s},
-    {"door-open", [](V v) { v.player.close(); v.player.scanCard(); }, 1, 2s},
+    {"door-opening", [](V v) { v.player.close(); scanUntilDoorMoves(v); }, 1, 300ms},
+    {"door-open", [](V v) { v.player.waitForInput(); }, 1, 2s},
 }};
 
 const Tour kRecords{"records", {
@@ -115,14 +136,17 @@ const Tour kResult{"result", {
 }};
 
 const Tour kObservatory{"observatory", {
-    {"instructions", [](V v) { v.launch({{"lastEntryNo", 2}}); v.game.enterLevel(); }},
+    {"instructions", [](V v) { Map keys = HintFollower::wealth(); keys.set("lastEntryNo", 2); v.launch(keys); v.game.enterLevel(); }},
     {"story", taps("imc.instUI.nxtbtn"), 1, 2s},
     {"story", taps("stxt.nextbtn")},
     {"room", taps("stxt.closetextbtn"), 1, 8s},
+    {"places", [](V v) { v.tapControl("s_hint"); }},
     {"message", taps("winch")},
     {"cabinet", taps("cabinet"), 1, 4s},
     {"orrery", taps("panell.but", "orrery")},
+    {"notes", taps("panell.notes")},
     {"dome-open", [](V v) { taps("panell.but", "crank")(v); v.player.dragItem(observatory::kCrank, "winch"); }, 1, 6s},
+    {"cabinet-open", [](V v) { openCabinet(v); }, 1, 4s},
     {"telescope", taps("telescope")},
     {"rules", [](V v) { v.tapControl("identy"); }},
     {"hint-card", [](V v) { showHintCard(v, observatory::kCabinetCode); }},

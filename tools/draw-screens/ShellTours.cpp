@@ -1,5 +1,10 @@
 // The tours of everything outside a level.
+#include <fstream>
+#include <iterator>
+
+#include "levelroad/StoredPackages.h"
 #include "services/CloudCopy.h"
+#include "tests/support/Folders.h"
 #include "tools/draw-screens/Tours.h"
 
 namespace brindlemark {
@@ -29,6 +34,11 @@ void chooseBetweenSaves(V v) {
     v.shell().cloudIndicators.hideRetrievePop();
     v.shell().cloudChooser.showCounts({Map{}, {.levels = 12, .coins = 1250, .keys = 14}}, {2, 40, 3});
     v.shell().cloudChooser.ShowSyncPop(CloudChooser::kCloudIsAhead);
+}
+
+FakeAnswer contentPackage(int level) {
+    std::ifstream file(buildFolder() + "/content/android_assets1/" + packageFile(level), std::ios::binary);
+    return {.body = std::string(std::istreambuf_iterator<char>(file), {})};
 }
 
 void startDownload(V v, FakeAnswer answer) {
@@ -95,6 +105,7 @@ const Tour kLoading{"loading", {
     {"slow", [](V) {}, 1, 10s},
     {"failed", [](V) {}, 1, 10s},
     {"unpublished", [](V v) { startDownload(v, {.status = 404}); }},
+    {"no-room", [](V v) { v.game.files().writable = false; startDownload(v, contentPackage(2)); }},
 }};
 // clang-format on
 

@@ -50,15 +50,31 @@ void Study::refreshDoor() {
     // The scan is over once its close-up has gone, whether it ran to its end or the game was left during it.
     if (!panell.shows(labelOf(kScanner))) steps.puzzle5 = kScanned;
     screen["mov5"].hide();
-    screen["main2"].show();
 
+    Clip& door = screen["mc5"];
     if (steps.puzzle12 >= kDone) {
-        screen["mc5"].gotoAndStop("a2");
-    } else {
-        steps.puzzle12 = kDone;
-        sounds.playsoundk("dooropen");
-        screen["mc5"].gotoAndPlay("a1");
+        door.gotoAndStop("a2");
+        return doorStandsOpen();
     }
+    if (door.isPlaying()) return;
+    // The way through is offered only once the player has seen the door open, and nothing else is pressed
+    // meanwhile.
+    screen["main2"].hide();
+    screen.enablefalse();
+    door.attachScripts(*this, {{"a2", [this] { doorOpened(); }}});
+    sounds.playsoundk("dooropen");
+    door.gotoAndPlay("a1");
+}
+
+void Study::doorOpened() {
+    screen["mc5"].stop();
+    screen.enabletrue();
+    steps.puzzle12 = kDone;
+    doorStandsOpen();
+}
+
+void Study::doorStandsOpen() {
+    screen["main2"].show();
     tasks.complete(tasks.tasvar1);
 }
 

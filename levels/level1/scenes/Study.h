@@ -20,6 +20,8 @@ private:
     void refreshTerminal();
     void refreshDrawer();
     void refreshDoor();
+    void doorOpened();
+    void doorStandsOpen();
 
     Views& views_;
 };

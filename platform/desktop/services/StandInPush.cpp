@@ -18,8 +18,13 @@ PushAuthorisation StandInPush::authorisation() const {
 
 void StandInPush::requestAuthorisation() {
     dialogs_.show({.symbol = "pushPrompt",
-                   .buttons = {{"accept", [this] { memory_.set(kAllowed, true); }},
-                               {Dialog::kDismiss, [this] { memory_.set(kAllowed, false); }}}});
+                   .buttons = {{"accept", [this] { remember(true); }},
+                               {Dialog::kDismiss, [this] { remember(false); }}}});
+}
+
+void StandInPush::remember(bool allowed) {
+    memory_.set(kAllowed, allowed);
+    if (changed_) changed_(authorisation());
 }
 
 }  // namespace brindlemark

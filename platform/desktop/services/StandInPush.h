@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/services/PushNotifications.h"
+#include "platform/time/Owner.h"
 
 namespace brindlemark {
 
@@ -16,8 +17,16 @@ public:
     PushAuthorisation authorisation() const override;
     void requestAuthorisation() override;
     void registerDevice() override {}
+    bool supportsCloudMessaging() const override { return true; }
+    void onAuthorisationChanged(const Owner& owner,
+                                std::function<void(PushAuthorisation)> listener) override {
+        changed_ = owner.guard(std::move(listener));
+    }
 
 private:
+    void remember(bool allowed);
+
+    std::function<void(PushAuthorisation)> changed_;
     DialogQueue& dialogs_;
     DeviceMemory& memory_;
 };

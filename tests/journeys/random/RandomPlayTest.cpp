@@ -12,7 +12,7 @@ namespace {
 constexpr int kActionsInAGame = 1000;
 
 struct Seeds {
-    unsigned first = 1, last = 12;
+    unsigned first = 1, last = 16;
 };
 
 /// Even the short run must get here.
