@@ -298,5 +298,28 @@ TEST(CloudChooser, ACloudThatKeepsSilentLeavesTheGameAsItWasAndTheNextCheckWorks
     }
 }
 
+// What a broken proxy or a half-written upload leaves in the cloud is not a saved game: it is never offered,
+// and the next good copy is.
+TEST(CloudChooser, AGarbledCloudCopyIsNeverOfferedAndTheNextGoodOneIs) {
+    for (const char* garbled :
+         {"<html><body>Bad gateway \xff\xfe\x01<b", "{\"tcoin\": 40, \"TotalHint", ""}) {
+        SCOPED_TRACE(garbled);
+        CloudGame game;
+        game.launchSignedIn();
+        game.cloud().files[kSaveFile] = garbled;
+        game.checkByHand();
+        EXPECT_FALSE(game.canTap("SYNC_POP.LoadcloudSave")) << testing::PrintToString(game.counts());
+        EXPECT_EQ(game.storedCoins(), Value(kDeviceCoins));
+        if (game.shows("SYNC_POP.btnClose")) game.tap("SYNC_POP.btnClose");
+
+        game.cloud().files[kSaveFile] = cloudCopy(20);
+        game.checkByHand();
+        EXPECT_THAT(game.counts(), ElementsAre("20", "300", "7", "12", "70", "0"));
+        game.tap("SYNC_POP.LoadcloudSave");
+        game.tap("SYNC_POP.alert.yes");
+        EXPECT_EQ(game.storedCoins(), Value(kCloudCoins));
+    }
+}
+
 }  // namespace
 }  // namespace brindlemark
