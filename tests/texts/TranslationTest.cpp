@@ -1,6 +1,7 @@
 // Lays out every text of the game in a language. For one language: texts-tests --gtest_filter='*/german'
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -18,6 +19,11 @@ constexpr const char* kLongValue = "88888";
 /// Captions whose boxes are wide enough for every language, so that they read as large as their neighbours.
 const std::set<std::string> kFullSizeKeys = {"title.earn", "menu.coins"};
 
+/// Languages written in other letters than the Latin ones. A Latin word in them is English that was left behind.
+const std::set<std::string_view> kOtherScripts = {"ar", "el", "ru", "zh-CN", "zh-TW", "ja", "ko", "hi", "th"};
+/// The names that every language writes in Latin letters.
+const std::set<std::string> kLatinNames = {"Brindlemark", "TARVO", "e-mail"};
+
 std::multiset<std::string> placeholdersOf(const std::string& text) {
     std::multiset<std::string> names;
     for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
@@ -33,11 +39,32 @@ std::string sampleOf(const TextArt& art, int language) {
     return fillPlaceholders(words, values);
 }
 
+/// The first word of three Latin letters or more outside the placeholders, unless it is a name.
+std::string strayLatinWord(const std::string& text) {
+    const auto isLatin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; };
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '{') {
+            at = text.find('}', at) == text.npos ? text.size() : text.find('}', at) + 1;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isLatin(text[end])) ++end;
+        const std::string word = text.substr(at, end - at);
+        if (word.size() >= 3 && !kLatinNames.contains(word)) return word;
+        at = std::max(end, at + 1);
+    }
+    return {};
+}
+
 std::string wordingFault(const Catalogue::Translations& texts, int language) {
     const std::string &english = texts[kEnglish - 1], &translated = texts[language - 1];
     if (translated.empty()) return "is not translated";
     if (placeholdersOf(translated) != placeholdersOf(english))
         return "has other placeholders than: " + english;
+    if (kOtherScripts.contains(languageInfo(language).tag)) {
+        if (const std::string word = strayLatinWord(translated); !word.empty())
+            return "keeps the English word \"" + word + "\": " + translated;
+    }
     return {};
 }
 
