@@ -200,32 +200,37 @@ TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
                 ElementsAre("video 7", "video 9", "video 7", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
 }
 
-// The third set knows no way out of "zoom52": the player stays there, and the toolbar with its way back.
+// A set knows no way out of a screen that it does not list: the player stays there, with the toolbar and its
+// way back, whichever set it was.
 TEST_F(Help, EachSkipSetHasItsOwnPuzzleAndItsOwnWayOut) {
     continueWith({{"labelname", "main2"}});
     level().toolbar.setVideoID(HelpSet::Second, 8);
     level().toolbar.setVideoID(HelpSet::Third, 9);
     const struct {
         HelpSet set;
-        const char* room;
+        const char *screen, *room;
         bool losesTag;
-    } skips[] = {{HelpSet::Third, "zoom52", false},
-                 {HelpSet::First, "main2", true},
-                 {HelpSet::Second, "main1", false}};
-    for (const auto& [set, room, losesTag] : skips) {
+    } skips[] = {{HelpSet::Third, "zoom52", "zoom52", false},
+                 {HelpSet::First, "zoom52", "main2", true},
+                 {HelpSet::Second, "zoom52", "main1", false},
+                 {HelpSet::Second, "zoom53", "zoom53", false},
+                 {HelpSet::First, "zoom53", "zoom53", true}};
+    for (const auto& [set, screen, room, losesTag] : skips) {
+        SCOPED_TRACE(screen);
         if (state() != "main2") tap("main2");
-        tap("zoom52");
+        std::string_view(screen) == "zoom52" ? tap("zoom52") : level().screen.goTo(screen);
         level().toolbar.add_skipfun(set);
         shell.answer(true);
         EXPECT_EQ(state(), room);
         EXPECT_EQ(toolbar("skipbtn.txt").visible(), !losesTag);
         EXPECT_TRUE(toolbar("skipbtn.txtP").visible());
-        if (state() != "zoom52") continue;
-        EXPECT_TRUE(toolbar("downbtn").isShown());
+        if (state() != screen) continue;
+        EXPECT_FALSE(hud("Menu").isShown());
+        EXPECT_TRUE(t.canTap(toolbar("downbtn")));
         t.tap(toolbar("downbtn"));
         EXPECT_EQ(state(), "main2");
     }
-    EXPECT_THAT(shell.asked, ElementsAre("skip 99 9", "skip 99 7", "skip 99 8"));
+    EXPECT_THAT(shell.asked, ElementsAre("skip 99 9", "skip 99 7", "skip 99 8", "skip 99 8", "skip 99 6"));
 }
 
 TEST_F(Help, ABoughtSkipLosesItsTagButKeepsItsPricePlate) {

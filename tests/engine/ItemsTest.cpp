@@ -227,6 +227,7 @@ TEST_F(Items, ALockWithoutAPrerequisiteOpensLaterAndWithoutItsClick) {
     EXPECT_EQ(t.audio().timesPlayed("Marrowsnd"), clicks + 1);
     EXPECT_EQ(hud("progressbar.Txt").text(), progress);
     EXPECT_FALSE(safe.isPlaying() || locked());
+    EXPECT_FALSE(clip("Mtxt").visible()) << "nor does it call the right code wrong";
     tap("panell.safe.n1");
     EXPECT_EQ(clip("panell.safe.n1").currentFrame(), 3) << "the dials are disarmed";
 }
