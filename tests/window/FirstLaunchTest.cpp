@@ -31,7 +31,7 @@ protected:
     TestGame& twin = game.twin();
 };
 
-TEST_F(RealWindow, AFirstLaunchLeadsToAPickUpThatIsStillThereAfterClosing) {
+TEST_F(RealWindow, AFirstLaunchLeadsToAPickUpThatOutlivesAKillAndAClosing) {
     game.launch();
     answerDialog("pushPrompt", "accept");
     answerDialog("consentForm", "accept");
@@ -43,6 +43,11 @@ TEST_F(RealWindow, AFirstLaunchLeadsToAPickUpThatIsStillThereAfterClosing) {
     while (!twin.level().tutostart1()) clickInLevel("tutorial.btnclose");
     for (const char* thing : {"tutorial.skip", "tutorial.yesbtn", "mov3", "panell.n3.mc3.mc3a.obj2"})
         clickInLevel(thing);
+    seeInStrip(level1::kTornPaper);
+    game.kill();
+
+    game.launch();
+    clickInShell("start_mc");
     seeInStrip(level1::kTornPaper);
     ASSERT_TRUE(game.close());
 

@@ -50,6 +50,12 @@ bool TwinnedGame::close() {
     return program_->endsWell();
 }
 
+void TwinnedGame::kill() {
+    services_.reset();
+    twin_.restart();
+    program_->kill();
+}
+
 void TwinnedGame::see(const Finder& find) {
     watchBoth(find);
 }

@@ -20,6 +20,8 @@ public:
     void launch();
     /// Returns whether the program ended in good order.
     bool close();
+    /// Ends both on the spot, as a phone ends a game in the background: nothing is saved on the way out.
+    void kill();
 
     TestGame& twin() { return twin_; }
     /// Lets the twin come to rest, and waits until the window shows the element in the same surroundings.
