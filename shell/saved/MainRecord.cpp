@@ -10,15 +10,16 @@ std::string MainRecord::damagedCopy(int number) {
     return "Brindlemarkrooms-damaged" + std::to_string(number) + ".conf";
 }
 
-void MainRecord::read() {
+bool MainRecord::read() {
     const auto content = storage_.read(kFile);
-    if (!content || content->empty()) return;
+    if (!content || content->empty()) return false;
     if (const auto stored = decodeAmf3(*content).value_or(Value()).asMap()) {
         sharedobj3 = *stored;
-        return;
+        return true;
     }
     damaged_ = *content;
     keepDamaged();
+    return false;
 }
 
 bool MainRecord::write() {

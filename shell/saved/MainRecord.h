@@ -32,8 +32,9 @@ public:
     /// The record itself. It holds only the keys that were put into it, known to this version or not.
     Map sharedobj3;
 
-    /// Makes the file's record the main record. A missing or damaged file changes nothing.
-    void read();
+    /// Makes the file's record the main record, and says whether it held one. A missing or damaged file
+    /// changes nothing.
+    bool read();
     /// False when the file was not written: then it is as it was. A damaged file is never written over
     /// before its copy is made.
     bool write();

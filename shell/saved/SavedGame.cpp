@@ -11,11 +11,12 @@ namespace brindlemark {
 
 void SavedGame::load() {
     SavedState& saved = use_.saved;
-    saved.record.read();
-    // A record of an earlier version gets its mark on file before anything else can go wrong.
+    const bool found = saved.record.read();
+    // A record of an earlier version gets its mark on file before anything else can go wrong. Without a
+    // record there is nothing to mark yet: the write after the ranges makes the file.
     if (saved.totalCoins.isStored()) {
         retriveDatas1();
-    } else {
+    } else if (found) {
         saved.MainStorage();
     }
     use_.levelRecords.readFiles();

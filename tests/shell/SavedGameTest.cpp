@@ -127,7 +127,8 @@ TEST(SavedGame, NumbersOutOfRangeStayOutOfTheTables) {
     EXPECT_EQ(game["Lmc.languagepanel_mc1.l1"].currentFrame(), 2);
 }
 
-TEST(SavedGame, TheMainRecordIsWrittenBeforeTheRangesAreReadAndTwiceAfter) {
+// A record that was found is written back before the ranges are read; a first launch writes only after them.
+TEST(SavedGame, TheMainRecordIsWrittenBackAtOnceWhenFoundAndTwiceAfterTheRanges) {
     struct Writes : MemoryStorage {
         std::vector<std::string> names;
         bool write(std::string_view name, std::span<const std::uint8_t> content) override {
@@ -136,18 +137,25 @@ TEST(SavedGame, TheMainRecordIsWrittenBeforeTheRangesAreReadAndTwiceAfter) {
         }
     };
     const std::string main(MainRecord::kFile);
-    for (const bool marked : {false, true}) {
-        SCOPED_TRACE(marked);
+    const std::vector<std::string> ranges{"File1to10.conf", "File11to20.conf", "File21to30.conf",
+                                          "File31to40.conf", "File41to50.conf"};
+    const struct {
+        std::optional<Map> file;
+        bool writtenAtOnce;
+    } cases[]{{std::nullopt, false},
+              {Map{{"lastEntryNo", 6}}, true},
+              {Map{{"lastEntryNo", 6}, {"tcoin", 40}}, true}};
+    for (const auto& [file, writtenAtOnce] : cases) {
+        SCOPED_TRACE(file ? file->has("tcoin") ? "marked" : "unmarked" : "missing");
         Writes storage;
-        Map record{{"lastEntryNo", 6}};
-        if (marked) record.set("tcoin", 40);
-        storage.writeObject(main, record);
+        if (file) storage.writeObject(main, *file);
         storage.names.clear();
         TestGame game(HeadlessOptions{.storage = &storage});
         launchTo(game, ShellState::Declaration);
-        EXPECT_THAT(storage.names,
-                    testing::ElementsAre(main, "File1to10.conf", "File11to20.conf", "File21to30.conf",
-                                         "File31to40.conf", "File41to50.conf", main, main));
+        std::vector<std::string> expected = ranges;
+        if (writtenAtOnce) expected.insert(expected.begin(), main);
+        expected.insert(expected.end(), {main, main});
+        EXPECT_EQ(storage.names, expected);
         EXPECT_EQ(storage.readObject(main)->asMap()->get("tcoin"), 40);
     }
 }
