@@ -1,4 +1,5 @@
-// The loading page, the hand-over, the language change inside a level, and the ways to leave.
+// The loading page, the hand-over, the language change inside a level, the ways to leave, and the price that
+// paid help shows in a hosted level.
 #include <algorithm>
 
 #include "tests/levelroad/Road.h"
@@ -231,6 +232,39 @@ TEST(Leaving, ACloudCopyAdoptedInsideALevelKeepsBothLevelsApart) {
     EXPECT_TRUE(game.saved().isCompleted(2));
     EXPECT_FALSE(game.saved().isCompleted(7));
     EXPECT_EQ(game.storedProgress(7).get("labelname"), "main1");
+}
+
+// A charge closes the help panels of the level as its price starts to fall, and again as it lands. Only
+// from the fourth level on is the price shown.
+TEST(HelpInALevel, TheFallingPriceClosesTheHelpPanelsAtBothEndsAndShowsFromTheFourthLevel) {
+    for (const int level : {2, 7}) {
+        SCOPED_TRACE(level);
+        Road game;
+        game.continueAtHatch(level, {{"TotalHintCount", 100}, {"dontshow_hintvar2", true}});
+        PaidHelp& help = game.shell().paidHelp;
+        const auto openSkipPanel = [&] {
+            help.deductSkipPuzzleCoins([](bool) {}, level, 1);
+            ASSERT_TRUE(help.isOpen(HelpKind::PuzzleSkip));
+        };
+        Clip& price = (*game.level().mcGamePlayUI())["num_text"];
+        const bool priced = level > 3;
+
+        openSkipPanel();
+        help.deductHintPuzzleCoins([](bool) {}, level, 3, 0);
+        EXPECT_FALSE(help.isOpen(HelpKind::PuzzleSkip));
+        EXPECT_EQ(game.stored().get("TotalHintCount"), 95);
+        EXPECT_EQ(price["txt"].text(), priced ? "5" : "");
+
+        game.advance(500ms);
+        EXPECT_EQ(price.y() > 0, priced) << "it drops past the purse";
+        openSkipPanel();
+        game.advance(600ms);
+        EXPECT_NE(help.isOpen(HelpKind::PuzzleSkip), priced);
+        if (!priced) continue;
+        EXPECT_TRUE(price.visible());
+        EXPECT_EQ(price.y(), 0) << "it rests above the stage again";
+        EXPECT_FLOAT_EQ(price.alpha(), 0.5F);
+    }
 }
 
 TEST(LanguageInALevel, ItLeadsThroughTheLevelsTitlePageBackIntoTheRoomAsOftenAsAsked) {
