@@ -25,7 +25,7 @@ std::string minutesAndSeconds(int seconds) {
 }
 
 PlayClock::PlayClock(Owner& parent, Neighbours neighbours)
-    : Owner(parent), use_(neighbours), timeCount_(neighbours.record, "timeCount") {}
+    : Owner(parent), use_(neighbours), timeCount_(neighbours.record, "timeCount", false) {}
 
 void PlayClock::interaction() {
     showTime(use_.record.hasProgress() ? minutesAndSeconds(timeCount_) : "0:0");

@@ -44,8 +44,8 @@ Value toValue(const std::vector<int>& counts) {
 
 }  // namespace
 
-RecordFieldBase::RecordFieldBase(LevelRecord& record, std::string key)
-    : record_(record), key_(std::move(key)) {
+RecordFieldBase::RecordFieldBase(LevelRecord& record, std::string key, bool keeps)
+    : record_(record), key_(std::move(key)), keeps_(keeps) {
     record_.fields_.push_back(this);
 }
 
@@ -55,6 +55,7 @@ RecordFieldBase::~RecordFieldBase() {
 
 void RecordFieldBase::write(Value value) {
     record_.data().set(key_, std::move(value));
+    if (keeps_) record_.keep();
 }
 
 template <class T>

@@ -17,7 +17,9 @@ public:
     RecordFieldBase& operator=(const RecordFieldBase&) = delete;
 
 protected:
-    RecordFieldBase(LevelRecord& record, std::string key);
+    /// A field that `keeps` has the shell write the record soon after each change of it, so that a game that
+    /// is killed keeps the change.
+    RecordFieldBase(LevelRecord& record, std::string key, bool keeps);
     virtual ~RecordFieldBase();
 
     void write(Value value);
@@ -30,12 +32,15 @@ private:
 
     LevelRecord& record_;
     std::string key_;
+    bool keeps_;
 };
 
 template <class T>
 class RecordField final : public RecordFieldBase {
 public:
-    RecordField(LevelRecord& record, std::string key) : RecordFieldBase(record, std::move(key)) {}
+    /// The clock, which changes every second, passes `keeps` false and is written with the next change.
+    RecordField(LevelRecord& record, std::string key, bool keeps = true)
+        : RecordFieldBase(record, std::move(key), keeps) {}
 
     operator const T&() const { return value_; }
     const T& get() const { return value_; }

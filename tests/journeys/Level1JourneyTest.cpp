@@ -1,4 +1,8 @@
 // The first level from end to end, by taps and drags on the real shell.
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "tests/support/LeaveAnywhere.h"
 #include "tests/support/Level1Player.h"
 #include "tests/support/PaidHelpAudit.h"
@@ -76,6 +80,23 @@ TEST_F(Level1Journey, WhateverHelpIsPaidForIsSeenOnTheWayToTheExit) {
     follower.playToExit();
     EXPECT_GT(audit.specialHintsBought(), 5);
     EXPECT_GT(audit.hintsBought(), 10);
+}
+
+TEST_F(Level1Journey, AGameKilledWhileItWaitsForThePlayerLosesNothingButTheClock) {
+    startNewGame();
+    player.skipTutorial();
+    std::set<std::string> unsaved;
+    player.onMoment = [&] {
+        if (!game.level().inPlay() || !player.takesInput()) return;
+        Map stored = game.stored("File1to10.conf").get("Game1").asMap().value_or(Map());
+        Map kept = game.level().record().copy();
+        for (Map* record : {&stored, &kept}) record->erase("timeCount");
+        for (const auto& [key, value] : kept) {
+            if (!(stored.get(key) == value)) unsaved.insert(key);
+        }
+    };
+    follower.playToExit();
+    EXPECT_THAT(unsaved, testing::IsEmpty());
 }
 
 TEST_F(Level1Journey, AGameLeftAnywhereStillReachesTheExit) {
