@@ -20,6 +20,7 @@ namespace brindlemark {
 namespace {
 
 constexpr double kSecondsInDay = 86400;
+constexpr double kSecondsInYear = 365 * kSecondsInDay;
 constexpr Time kLoadingNoteTime = 2s;
 constexpr Time kAutocloseDelay = 1500ms;
 
@@ -58,12 +59,14 @@ void DailyReward::askTime(TimeHandler answered) {
 
 bool DailyReward::couldHaveHappened(double seconds) const {
     const double deviceNow = std::chrono::duration<double>(use_.platform.device.wallClock()).count();
-    return seconds <= deviceNow + kSecondsInDay;
+    return seconds <= deviceNow + kSecondsInYear;
 }
 
-double DailyReward::lastShowing() const {
-    const double opened = use_.saved.gift_opened_server_Time;
-    return couldHaveHappened(opened) ? opened : 0;
+// Only the service's own clock decides. A last showing more than a day after the service's time now cannot
+// have been, and makes the day due like one more than a day before it.
+bool DailyReward::isDue(double now) const {
+    const double since = now - use_.saved.gift_opened_server_Time;
+    return since > kSecondsInDay || since < -kSecondsInDay;
 }
 
 bool DailyReward::dayIsOver() const {
@@ -74,7 +77,7 @@ void DailyReward::gettime() {
     askTime([this](std::optional<double> now) {
         // Until the last showing's time is stored, the day that it used up would be found due again.
         if (!now || storingTime_) return;
-        if (*now - lastShowing() > kSecondsInDay) {
+        if (isDue(*now)) {
             use_.saved.gift_Timer_checked.set(true);
             return dailyreward();
         }
@@ -83,7 +86,8 @@ void DailyReward::gettime() {
     });
 }
 
-// A time from far ahead would keep every later day from falling due, so it is refused like a garbled one.
+// A time that is years ahead even of a clock set back is refused like a garbled one. The device's clock is no
+// more than that guard: a device a few days behind still stores the service's true time.
 void DailyReward::gettime1() {
     storingTime_ = true;
     askTime([this](std::optional<double> now) {

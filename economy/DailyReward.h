@@ -43,10 +43,10 @@ private:
     using TimeHandler = std::function<void(std::optional<double> seconds)>;
 
     void askTime(TimeHandler answered);
-    /// Whether the service's time can be true, by the device's clock, which may be a day behind.
+    /// Whether the service's time can be true, by the device's clock, which may be well behind.
     bool couldHaveHappened(double seconds) const;
-    /// The service's time at the last showing, or 0 when what is stored cannot be true.
-    double lastShowing() const;
+    /// Whether the service's time `now` is more than a day away from the last showing's, either way.
+    bool isDue(double now) const;
     /// Both free gifts of the day are claimed, or the panel was left without them.
     bool dayIsOver() const;
     /// The check request, and the request for the time of a showing.

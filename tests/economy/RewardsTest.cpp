@@ -119,6 +119,21 @@ TEST(DailyReward, ATimeFromFarAheadLocksNoDayOut) {
     }
 }
 
+TEST(DailyReward, ADeviceWhoseClockIsBehindGetsOneShowingADay) {
+    // The service says three days after the device's clock, and then a few minutes and a day later.
+    Player game;
+    game.launchOn("1717502400");
+    ASSERT_TRUE(game.shows("Daily_Gift"));
+    game.tap("Daily_Gift.btnClose");
+    game.tap("Daily_Gift.exit_pop.exit_btn");
+    const std::pair<const char*, bool> later[]{{"1717503000", false}, {"1717588900", true}};
+    for (const auto& [date, due] : later) {
+        game.restart();
+        game.launchOn(date);
+        EXPECT_EQ(game.shows("Daily_Gift"), due) << date;
+    }
+}
+
 TEST(DailyReward, AGiftLeftWaitingByAGameThatEndedComesBackThatDayAndOnlyIt) {
     Player game;
     game.launchOn("1000000");
