@@ -14,13 +14,9 @@
 
 namespace brindlemark {
 
-namespace {
-
 int asBalance(double amount) {
     return static_cast<int>(std::clamp<double>(amount, 0, std::numeric_limits<int>::max()));
 }
-
-}  // namespace
 
 int Wallet::coins() const {
     return asBalance(use_.saved.TotalHintCount);

@@ -13,6 +13,9 @@ class PaidHelp;
 class TitleScreen;
 struct SavedState;
 
+/// A stored amount as a balance: never below zero, whatever a record held.
+int asBalance(double amount);
+
 class Wallet {
 public:
     struct Neighbours {

@@ -1,5 +1,6 @@
 #include "services/CloudCopy.h"
 
+#include "economy/Wallet.h"
 #include "platform/record/Json.h"
 #include "shell/saved/SavedState.h"
 
@@ -13,6 +14,9 @@ CloudCopy CloudCopy::decode(std::string_view content, const SavedState& saved) {
     convertStored(record->get(saved.LearderValue.key()), progress.levels);
     convertStored(record->get(saved.TotalHintCount.key()), progress.coins);
     convertStored(record->get(saved.NewTotalKeyCount.key()), progress.keys);
+    // Shown as the wallet would show them once adopted.
+    progress.coins = asBalance(progress.coins);
+    progress.keys = asBalance(progress.keys);
     return {record, progress};
 }
 

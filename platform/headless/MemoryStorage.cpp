@@ -8,7 +8,7 @@ bool MemoryStorage::exists(std::string_view name) const {
 
 std::optional<Bytes> MemoryStorage::read(std::string_view name) const {
     const auto found = files_.find(name);
-    if (found == files_.end()) return std::nullopt;
+    if (!readable || found == files_.end()) return std::nullopt;
     return found->second;
 }
 

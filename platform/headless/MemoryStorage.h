@@ -12,6 +12,8 @@ class MemoryStorage : public Storage {
 public:
     // While false, every write and removal fails, as on a full or read-only disk.
     bool writable = true;
+    // While false, every read fails, as on a file that may not be opened or a failing disk.
+    bool readable = true;
 
     bool exists(std::string_view name) const override;
     std::optional<Bytes> read(std::string_view name) const override;

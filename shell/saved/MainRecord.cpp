@@ -12,6 +12,9 @@ std::string MainRecord::damagedCopy(int number) {
 
 bool MainRecord::read() {
     const auto content = storage_.read(kFile);
+    // A file that is there but cannot be read (no permission, a failing disk) may still be whole, and no
+    // copy of it can be made: so it is not written over in this run.
+    unreadable_ = !content && storage_.exists(kFile);
     if (!content || content->empty()) return false;
     if (const auto stored = decodeAmf3(*content).value_or(Value()).asMap()) {
         sharedobj3 = *stored;
@@ -23,7 +26,7 @@ bool MainRecord::read() {
 }
 
 bool MainRecord::write() {
-    return keepDamaged() && storage_.writeObject(kFile, sharedobj3);
+    return !unreadable_ && keepDamaged() && storage_.writeObject(kFile, sharedobj3);
 }
 
 bool MainRecord::keepDamaged() {

@@ -36,7 +36,7 @@ public:
     /// changes nothing.
     bool read();
     /// False when the file was not written: then it is as it was. A damaged file is never written over
-    /// before its copy is made.
+    /// before its copy is made, and one that could not be read at all is never written over.
     bool write();
 
     void enrol(SavedField& field) { fields_.push_back(&field); }
@@ -51,6 +51,7 @@ private:
     Storage& storage_;
     std::vector<SavedField*> fields_;
     std::optional<Bytes> damaged_;
+    bool unreadable_ = false;
 };
 
 }  // namespace brindlemark

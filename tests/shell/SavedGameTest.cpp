@@ -51,6 +51,17 @@ TEST(SavedGame, EachDamagedRecordIsKeptOnceUnderANameOfItsOwn) {
     EXPECT_FALSE(game.files().exists(MainRecord::damagedCopy(3)));
 }
 
+TEST(SavedGame, AFileThatCannotBeReadIsNeverWrittenOverAndNeverSaidToBeSaved) {
+    TestGame game;
+    game.preset({{"TotalHintCount", 77}});
+    const std::optional<Bytes> before = game.files().read(MainRecord::kFile);
+    game.files().readable = false;
+    game.launchToTitle();
+    game.files().readable = true;
+    EXPECT_EQ(game.files().read(MainRecord::kFile), before);
+    EXPECT_TRUE(game.shell().saved.failedWrites.any()) << "the exit panel would say that all is saved";
+}
+
 TEST(SavedGame, ALongRecordIsReadAndItsListsOfOpenedLevelsHoldEachLevelOnce) {
     List grown;
     for (int launch = 0; launch < 300'000; ++launch) {
