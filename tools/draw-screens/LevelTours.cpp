@@ -144,6 +144,7 @@ const Tour kObservatory{"observatory", {
     {"message", taps("winch")},
     {"cabinet", taps("cabinet"), 1, 4s},
     {"orrery", taps("panell.but", "orrery")},
+    {"planets", taps("panell.mc.objtext")},
     {"notes", taps("panell.notes")},
     {"dome-open", [](V v) { taps("panell.but", "crank")(v); v.player.dragItem(observatory::kCrank, "winch"); }, 1, 6s},
     {"cabinet-open", [](V v) { openCabinet(v); }, 1, 4s},
