@@ -104,6 +104,7 @@ void Congratulation::congpanstop() {
 }
 
 void Congratulation::rewardvisible() {
+    use_.timeline.outerfalse();
     use_.sounds.stopAll();
     use_.sounds.Playsound("suitcase open ");
 
@@ -203,6 +204,7 @@ void Congratulation::Nplayagnfn() {
     dismiss();
     use_.saved.levelComplete.set(false);
     use_.saved.save(use_.saved.lastEntryNo, result_.level);
+    use_.timeline.outerfalse();
     use_.sounds.stopAll();
     use_.sounds.Playsound("Marrowsnd");
     use_.hostedLevel.startOver();

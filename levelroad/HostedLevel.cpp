@@ -141,6 +141,7 @@ void HostedLevel::MainMenu(LevelHost::Exit exit) {
         LevelVar = exit != LevelHost::Exit::ToTitle;
         MenuVar = exit == LevelHost::Exit::ToTitle;
     }
+    use_.timeline.outerfalse();
     use_.platform.stage.setFrameRate(kNormalFrameRate);
     use_.congratulation.dismiss();
     const bool wasInPlay = gamecontainer_ && gamecontainer_->inPlay();

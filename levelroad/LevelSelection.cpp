@@ -50,6 +50,7 @@ Clip* LevelSelection::levels() const {
 
 void LevelSelection::enter() {
     use_.timeline["rewardPanel"].hide();
+    use_.timeline.outerfalse();
     use_.timeline["mMc2"].addChild(use_.symbols.getClass("level_mc"));
     use_.saved.openLevel(1);
     use_.wallet.updateCoins();

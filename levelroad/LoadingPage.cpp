@@ -41,6 +41,7 @@ void LoadingPage::enter() {
     saved.levelComplete.set(false);
     saved.lastEntryNo.set(saved.ssst);
     use_.timeline["rewardPanel"].hide();
+    use_.timeline.outerfalse();
 
     page()["heading"].setValue("level", saved.ssst);
     use_.hostedLevel.CreateStoreFun();

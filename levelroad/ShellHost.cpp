@@ -16,6 +16,7 @@
 #include "shell/Lifecycle.h"
 #include "shell/Links.h"
 #include "shell/Settings.h"
+#include "shell/ShellTimeline.h"
 #include "shell/Sounds.h"
 #include "shell/Symbols.h"
 #include "shell/saved/SavedState.h"
@@ -192,6 +193,10 @@ void ShellHost::openMakerPage() {
 
 void ShellHost::setStarCount(int stars) {
     use_.levelCompletion.starCount = stars;
+}
+
+void ShellHost::outerfalse() {
+    use_.timeline.outerfalse();
 }
 
 }  // namespace brindlemark

@@ -17,6 +17,7 @@ class Lifecycle;
 class Links;
 class PaidHelp;
 class RateUs;
+class ShellTimeline;
 class Sounds;
 class Symbols;
 class Wallet;
@@ -31,6 +32,7 @@ public:
         const Settings& settings;
         SavedState& saved;
         Symbols& symbols;
+        ShellTimeline& timeline;
         Sounds& sounds;
         Lifecycle& lifecycle;
         Links& links;
@@ -91,6 +93,9 @@ public:
     void openContactLink(ContactLink link) override;
     void openMakerPage() override;
     void setStarCount(int stars) override;
+    void ClearShar() override {}
+    void cloudFun(int /*level*/) override {}
+    void outerfalse() override;
 
 private:
     Neighbours use_;

@@ -106,7 +106,7 @@ public:
         {platform, saved, timeline, sounds, storedPackages, packageDownload, hostedLevel}};
     HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords, lifecycle,
                              levelSelection, shellHost, congratulation, wallet, cloudSave, analytics}};
-    ShellHost shellHost{{platform, settings, saved, symbols, sounds, lifecycle, links, hostedLevel,
+    ShellHost shellHost{{platform, settings, saved, symbols, timeline, sounds, lifecycle, links, hostedLevel,
                          levelCompletion, congratulation, wallet, earnPanel, paidHelp, advertGrants, rateUs,
                          feedback}};
     LevelCompletion levelCompletion{{saved, sounds, storedPackages, hostedLevel, congratulation, signIn,

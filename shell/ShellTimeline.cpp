@@ -21,4 +21,10 @@ void ShellTimeline::goTo(ShellState state) {
     if (const auto work = entryWork_.find(state); work != entryWork_.end()) work->second();
 }
 
+void ShellTimeline::outerfalse() const {
+    for (const char* overlay : {"newReleaseButton", "PromoFrame", "NewDummy", "OutMc"}) {
+        if (Clip* placed = root_->find(overlay)) placed->hide();
+    }
+}
+
 }  // namespace brindlemark

@@ -49,6 +49,8 @@ public:
     Clip& root() const { return *root_; }
     /// A placed element. One that is not placed in this state is an error.
     Clip& operator[](std::string_view path) const { return root()[path]; }
+    /// Hides the promotion overlays wherever the state on show places them. Nothing shows them again.
+    void outerfalse() const;
 
 private:
     Neighbours use_;

@@ -70,6 +70,7 @@ void StartUp::declaration() {
     inASecond(ShellState::UiPackage);
     use_.timeline["vTxt"].setText("v" + use_.settings.CurrentVer);
     use_.savedGame.load();
+    use_.timeline.outerfalse();
     use_.versionList.levelVersionCheckFun();
 }
 

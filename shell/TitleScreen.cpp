@@ -43,6 +43,7 @@ void TitleScreen::enter() {
     use_.dailyReward.showWaitingReward();
     // The question follows a player who is quick to leave, so that the first level's free help is not missed.
     use_.platform.loop.after(*this, kFirstRunDelay, [this] { use_.firstRunChoice.Begpop_Fun(); });
+    use_.timeline.outerfalse();
     use_.wallet.updateCoins();
 }
 

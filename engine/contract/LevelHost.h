@@ -117,6 +117,12 @@ public:
 
     /// The level's own star number for its time, written as it ends. The shell grades the time again.
     virtual void setStarCount(int stars) = 0;
+    /// Comes at the level's end, just before `shared_object`. The shell has nothing to clear there.
+    virtual void ClearShar() = 0;
+    /// Comes once a paid hint of that level is granted. The shell has nothing to do there.
+    virtual void cloudFun(int level) = 0;
+    /// Hides the shell's promotion overlays, which would lie over the level's title page.
+    virtual void outerfalse() = 0;
 };
 
 }  // namespace brindlemark

@@ -39,6 +39,7 @@ void LevelFinish::congHandler() {
     use_.shell->setStarCount(starCount(seconds));
     scoreValue_ = kScoreOnTime - (seconds - OverAllTime);
     (*mcGameCong_)["scorepan.score1"].setText(scoreValue_);
+    use_.shell->ClearShar();
     use_.shell->shared_object(use_.shell->walkNO(), scoreValue_);
     use_.record.startOver();
 }

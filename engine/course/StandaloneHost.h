@@ -67,6 +67,9 @@ public:
     void openContactLink(ContactLink) override {}
     void openMakerPage() override {}
     void setStarCount(int) override {}
+    void ClearShar() override {}
+    void cloudFun(int) override {}
+    void outerfalse() override {}
 
 private:
     static constexpr int kCoins = 50;

@@ -37,6 +37,7 @@ void TitlePages::startHandler() {
     popup["btnContinue"].onPress(*this, &TitlePages::btnContinueclickfun);
     MSharepopup_ = popup.shared();
 
+    use_.shell->outerfalse();
     use_.shell->levelplaycontxy();
 }
 

@@ -88,6 +88,7 @@ void HintGate::funHintCallBackFunction(const HintRequest& request) {
         shown.push_back(HID_);
         arrShownHint_ = std::move(shown);
     }
+    use_.shell->cloudFun(use_.shell.WalkThrough_url_no());
     use_.screen.updateCoins();
     use_.hints.showHint(request);
 }

@@ -67,6 +67,7 @@ void FakeShell::TaskcompletedFun() {
 
 void FakeShell::note(std::string request, std::vector<int> arguments, HelpCallback callback) {
     for (const int argument : arguments) request += " " + std::to_string(argument);
+    told.push_back(request);
     asked.push_back(std::move(request));
     if (callback) waiting_ = std::move(callback);
 }

@@ -38,6 +38,8 @@ public:
     std::set<std::pair<BoughtHelp, int>> bought;
     /// Each request, with its arguments.
     std::vector<std::string> asked;
+    /// The same, with the calls that ask for nothing among them.
+    std::vector<std::string> told;
 
     int walkNO() const override { return level; }
     bool bgsoundon() const override { return music; }
@@ -93,6 +95,9 @@ public:
     void openContactLink(ContactLink link) override { note("link", {static_cast<int>(link)}); }
     void openMakerPage() override { note("maker"); }
     void setStarCount(int stars) override { starCount = stars; }
+    void ClearShar() override { told.push_back("clear"); }
+    void cloudFun(int number) override { told.push_back("cloud " + std::to_string(number)); }
+    void outerfalse() override { told.push_back("overlays"); }
 
 private:
     struct Loaded {

@@ -276,6 +276,21 @@ TEST_F(LevelCourse, EveryOtherWayToTheEndEndsItOnce) {
     }
 }
 
+// The shell does nothing with these calls, but a level must make each where it belongs.
+TEST_F(LevelCourse, TheShellHearsOfTheTitlePageOfEachGrantedHintAndOfTheEnd) {
+    shell.level = 7;
+    continueWith();
+    EXPECT_THAT(shell.told, ElementsAre("overlays"));
+    t.tap(hud("hint_btn"));
+    shell.answer(false);
+    t.tap(hud("hint_btn"));
+    shell.answer(true);
+    level().finish.levelskipfun();
+    shell.answer(true);
+    EXPECT_THAT(shell.told, ElementsAre("overlays", "hint 7 1 2", "hint 7 1 2", "cloud 7", "skipLevel",
+                                        "clear", testing::StartsWith("completed 7 ")));
+}
+
 // The transition is played where it stands, and its time counts: only its last frame stops the clock.
 TEST_F(LevelCourse, TheEndTransitionCountsItsTimeAndRatesWhatItCounted) {
     continueWith({{"timeCount", 695}});
