@@ -69,16 +69,10 @@ void HintDisplays::showSceneHint(const HintRequest& request) {
         use_.strip.showViewedItem();
     if (isRoom(use_.screen.label())) use_.panell.close();
     use_.screen.goTo(request.backGoLabel);
+    // The gate refreshed the room before it sold a special hint, so this refresh takes none of the marked
+    // hotspots away.
     BGHintGlow(request.HID);
-    if (refreshes) {
-        const LevelTables::SceneWideHint* sceneWide = sceneWideOnShow(request.HID);
-        use_.rules.updatecheckFun();
-        // A hotspot that the refresh has just taken away loses its glow, unless the refresh took the hint.
-        const Clip& path = use_.screen[kScenePath];
-        if (sceneWide && sceneWide == sceneWideOnShow(request.HID) && path.isShown() &&
-            path.currentFrame() == request.HID)
-            markHotspots(use_.screen[kScenePath], *sceneWide);
-    }
+    if (refreshes) use_.rules.updatecheckFun();
     use_.strip.NewClickFun();
 }
 
@@ -110,16 +104,11 @@ bool HintDisplays::marksSomething(const LevelTables::SceneWideHint& hint) const 
                                [this](const std::string& hotspot) { return use_.screen[hotspot].visible(); });
 }
 
-// Each marker glows exactly while its hotspot is there.
+// A hotspot that is used up gets no glow.
 void HintDisplays::markHotspots(Clip& path, const LevelTables::SceneWideHint& hint) {
     for (int index = 0; index < std::ssize(hint.hotspots); ++index) {
-        const ClipPtr& glow = sceneWideGlows_.at(index);
-        if (!use_.screen[hint.hotspots[index]].visible()) {
-            if (path.contains(*glow)) glow->removeFromParent();
-            continue;
-        }
-        Clip& marker = path.child(kMarker, index + 1);
-        if (!marker.contains(*glow)) startGlow(glow, marker);
+        if (use_.screen[hint.hotspots[index]].visible())
+            startGlow(sceneWideGlows_.at(index), path.child(kMarker, index + 1));
     }
 }
 

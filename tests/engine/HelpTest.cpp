@@ -70,12 +70,40 @@ TEST_F(Help, TheSpecialHintMarksWhatIsLeftInAnOpenRoom) {
     EXPECT_TRUE(stageIsStill());
 }
 
+// The safe's spot is still there until the hint's own refresh takes it away.
 TEST_F(Help, ARoomWithNothingLeftToMarkIsNotSoldASpecialHint) {
-    continueWith({{"key", 1}, {"letter", 1}});
-    clip("mov2").hide();
+    continueWith({{"key", 1}, {"letter", 1}, {"safe", 1}});
+    ASSERT_TRUE(clip("mov2").visible());
     t.tap(hud("s_hint"));
     EXPECT_THAT(shell.asked, IsEmpty());
     EXPECT_FALSE(clip("BGHintpath_mc").visible());
+}
+
+// Only from frame 26 on does a refreshing scene hint give back the slot of the item on view. Its glows mark
+// the room as it stood before that refresh, even a hotspot that the refresh then takes away.
+TEST_F(Help, ASceneHintGivesTheViewedItemBackLateAndGlowsBeforeTheRefresh) {
+    const struct {
+        const char* from;
+        HintKind kind;
+        bool givesItemBack;
+    } hints[] = {{"zoom52", HintKind::Scene, false},
+                 {"zoom53", HintKind::Scene, true},
+                 {"zoom53", HintKind::SceneWide, true},
+                 {"zoom53", HintKind::SceneAsItIs, false}};
+    for (const auto& [from, kind, givesItemBack] : hints) {
+        SCOPED_TRACE(testing::Message() << from << " " << static_cast<int>(kind));
+        continueWith({{"letter", 1}, {"safe", 1}, {"invFrameHint", List{kLetter}}});
+        level().strip.setViewedItem(kLetter);
+        level().strip.hideViewedItem();
+        level().screen.goTo(from);
+        level().hints.showHint({.ComeId = kind, .backGoLabel = "main1", .HID = 21});
+        EXPECT_EQ(slotOf(kLetter).visible(), givesItemBack);
+        EXPECT_TRUE(glowsIn("BGHintpath_mc.mcHintVis1"));
+        EXPECT_FALSE(glowsIn("BGHintpath_mc.mcHintVis2"));
+        EXPECT_TRUE(glowsIn("BGHintpath_mc.mcHintVis3"));
+        EXPECT_EQ(clip("mov2").visible(), kind == HintKind::SceneAsItIs);
+        shell.leave();
+    }
 }
 
 TEST_F(Help, AnItemOutOfViewIsPointedAtUntilItIsScrolledTo) {
