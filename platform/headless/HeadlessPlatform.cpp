@@ -12,8 +12,9 @@ namespace brindlemark {
 namespace {
 
 constexpr int kDragSteps = 4;
-/// How long a silent server is waited for, in real time, before the virtual clock goes on without it. A loopback
-/// server on a busy machine can keep quiet for a second or more, and that must not look like silence.
+/// How long a silent server is waited for, in real time, before the virtual clock goes on without it. A
+/// loopback server on a busy machine can keep quiet for a second or more, and that must not look like
+/// silence.
 constexpr Time kServerPatience = 5s;
 
 template <class Interface>

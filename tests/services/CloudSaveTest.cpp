@@ -241,7 +241,8 @@ TEST(CloudChooser, TheManualCheckOffersEvenACopyThatIsBehindButNeverADamagedOne)
     EXPECT_FALSE(game.canTap("SYNC_POP.LoadcloudSave"));
     game.tap("SYNC_POP.btnClose");
 
-    game.cloud().files[kSaveFile] = R"({"tcoin": 40, "LearderValue": 2, "TotalHintCount": -5, "NewTotalKeyCount": -100})";
+    game.cloud().files[kSaveFile] =
+        R"({"tcoin": 40, "LearderValue": 2, "TotalHintCount": -5, "NewTotalKeyCount": -100})";
     game.checkByHand();
     EXPECT_THAT(game.counts(), ElementsAre("2", "0", "0", "12", "70", "0")) << "a debt shows as none";
     game.tap("SYNC_POP.btnClose");

@@ -19,7 +19,8 @@ constexpr const char* kLongValue = "88888";
 /// Captions whose boxes are wide enough for every language, so that they read as large as their neighbours.
 const std::set<std::string> kFullSizeKeys = {"title.earn", "menu.coins"};
 
-/// Languages written in other letters than the Latin ones. A Latin word in them is English that was left behind.
+/// Languages written in other letters than the Latin ones. A Latin word in them is English that was left
+/// behind.
 const std::set<std::string_view> kOtherScripts = {"ar", "el", "ru", "zh-CN", "zh-TW", "ja", "ko", "hi", "th"};
 /// The names that every language writes in Latin letters.
 const std::set<std::string> kLatinNames = {"Brindlemark", "TARVO", "e-mail"};
