@@ -1,6 +1,7 @@
 #include "engine/inventory/PickUpFlight.h"
 
 #include "engine/LevelRules.h"
+#include "engine/course/ProgressMeter.h"
 #include "engine/inventory/InventoryStrip.h"
 #include "engine/screen/LevelSounds.h"
 #include "engine/screen/PlayScreen.h"
@@ -69,7 +70,7 @@ void PickUpFlight::flyToStrip(const Cargo& cargo) {
 
 void PickUpFlight::OncompleteFunction(const Cargo& cargo) {
     flyer().hide();
-    cargo.step = cargo.value;
+    use_.progress.savesharedobj(cargo.step, cargo.value);
     use_.record.markSaved();
     use_.strip.land(cargo.item);
     OncompleteFunction1();

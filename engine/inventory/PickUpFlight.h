@@ -14,6 +14,7 @@ public:
         LevelRecord& record;
         PlayFlags& flags;
         LevelSounds& sounds;
+        ProgressMeter& progress;
         InventoryStrip& strip;
         LevelRules& rules;
     };
@@ -22,7 +23,8 @@ public:
     void setUp();
     /// Whether a flight could start now: none is under way, and the strip has room.
     bool isReady() const;
-    /// Locks input for the flight. When the item lands, `step` becomes `value`.
+    /// Locks input for the flight. When the item lands, `step` becomes `value` and progress takes its step:
+    /// a game that ends in mid-flight offers the object again, and counts it once.
     void clickFunction(int item, Step& step, int value);
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/course/ProgressMeter.h"
 #include "engine/hints/HintDisplays.h"
 #include "engine/inventory/PickUpFlight.h"
 #include "engine/screen/LevelSounds.h"
@@ -58,7 +57,6 @@ void PickUps::object_takenfunfalse(const PickUp& pickUp, int value, Point presse
     if (style == Style::FlashAndSound) use_.sounds.playsound("Minventory");
     use_.hints.GlowVisFalseFun();
     pickUp.object.hide();
-    use_.progress.NProgresscheck();
     use_.flight.clickFunction(pickUp.item, pickUp.step, value);
 }
 

@@ -15,7 +15,6 @@ public:
         PlayScreen& screen;
         LevelRecord& record;
         LevelSounds& sounds;
-        ProgressMeter& progress;
         PickUpFlight& flight;
         HintDisplays& hints;
     };

@@ -76,6 +76,7 @@ TEST_F(LevelCourse, ContinuesWhereItWasLeftEvenInMidFlight) {
     EXPECT_THAT(strip(), ElementsAre(kKey, kCoin));
     act("cog");
     EXPECT_THAT(strip(), ElementsAre(kCog, kKey, kCoin));
+    EXPECT_EQ(saved("procount"), 10) << "the cog that was left in mid-flight counts once";
 }
 
 TEST_F(LevelCourse, ASecondLevelTakesTheKeptSymbolsOverAndTheFirstFallsSilent) {
