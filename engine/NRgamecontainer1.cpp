@@ -161,6 +161,7 @@ void NRgamecontainer1::resumePlay() {
     if (!inPlay()) return;
     attachInput();
     clock_.start();
+    tasks.resumePlay();
 }
 
 // A popup of the shell that closes over the puzzle screen "zoom12" wires that screen's card again.

@@ -1,5 +1,7 @@
 #include "engine/popups/Objectives.h"
 
+#include <utility>
+
 #include "engine/LevelRules.h"
 #include "engine/contract/LevelContainer.h"
 #include "engine/course/LevelFinish.h"
@@ -35,6 +37,7 @@ Clip& Objectives::panel() const {
 }
 
 void Objectives::setUp() {
+    endAwaitsReturn_ = false;
     use_.screen.hud()["taskl"].onPress(*this, &Objectives::tasknewfun);
 }
 
@@ -110,10 +113,19 @@ void Objectives::taskStop() {
 }
 
 // A level that asks for the transition wants it seen; the transition itself leaves that to its caller.
+// Behind the pause popup the end would play its music to a player who is not there, so it waits.
 void Objectives::endLevel() {
+    if (use_.flags.pausevar) {
+        endAwaitsReturn_ = true;
+        return;
+    }
     if (!use_.rules.endsWithTransition()) return use_.screen.goTo(levelState::kCong);
     use_.finish.transition().show();
     use_.finish.startlevel_comps();
+}
+
+void Objectives::resumePlay() {
+    if (std::exchange(endAwaitsReturn_, false)) endLevel();
 }
 
 void Objectives::putAway() {

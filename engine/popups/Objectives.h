@@ -38,6 +38,8 @@ public:
     void resumeTick();
     /// The shell has seen the tick. A second call changes nothing.
     void funActionTaskCompleted();
+    /// The player is back from a pause: an end that fell within it comes now.
+    void resumePlay();
 
 private:
     Clip& panel() const;
@@ -53,6 +55,7 @@ private:
     void putAway();
 
     Neighbours use_;
+    bool endAwaitsReturn_ = false;
 };
 
 }  // namespace brindlemark

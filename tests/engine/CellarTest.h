@@ -50,6 +50,15 @@ protected:
         tap(path, caller);
         settle(caller);
     }
+    /// As the shell pauses and resumes a level in play.
+    void pause() {
+        level().setPausevar(true);
+        level().removel();
+    }
+    void resume() {
+        level().setPausevar(false);
+        level().resumePlay();
+    }
     void dialTheCode() {
         tap("panell.safe.n1");
         tap("panell.safe.n1");

@@ -312,6 +312,22 @@ TEST_F(LevelCourse, TheEndTransitionCountsItsTimeAndRatesWhatItCounted) {
     EXPECT_EQ(shell.starCount, 4);
 }
 
+// The exit task is acknowledged behind the pause popup: the level ends only once the player is back.
+TEST_F(LevelCourse, ALevelPausedAsItEndsEndsOnTheReturn) {
+    continueWith();
+    level().tasks.complete(level().tasks.tasvar2);
+    t.advance(2500ms);
+    pause();
+    t.advance(1min);
+    EXPECT_EQ(saved("tasvar2"), Objectives::kAcknowledged);
+    EXPECT_EQ(state(), "main1");
+    EXPECT_THAT(shell.asked, IsEmpty());
+
+    resume();
+    t.waitUntil([&] { return state() == "cong"; });
+    EXPECT_THAT(shell.asked, ElementsAre(testing::StartsWith("completed 99 ")));
+}
+
 TEST(LevelRating, StarsFallWithTheTimeAndEndAtNone) {
     const std::pair<int, int> ratings[] = {{0, 5},   {600, 5},  {601, 4}, {900, 4},
                                            {901, 3}, {1200, 3}, {1201, 0}};
