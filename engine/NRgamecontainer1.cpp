@@ -160,7 +160,7 @@ void NRgamecontainer1::removel() {
 void NRgamecontainer1::resumePlay() {
     if (!inPlay()) return;
     attachInput();
-    clock_.start();
+    if (!finish.isUnderWay()) clock_.start();
     tasks.resumePlay();
 }
 

@@ -44,12 +44,17 @@ void LevelFinish::congHandler() {
     use_.record.startOver();
 }
 
-// The clock runs on while the transition plays: its last frame stops it, with the level's input.
+// Watching the film costs the player no time, so the clock stops as it starts. Its last frame ends the level.
 void LevelFinish::startlevel_comps() {
+    use_.container.stopClock();
     use_.screen.enablefalse();
     use_.sounds.stopAll();
     transition().gotoAndPlay(kUnderWay);
     use_.sounds.playsound("levelendsound");
+}
+
+bool LevelFinish::isUnderWay() const {
+    return transition().currentFrame() != kAtRest;
 }
 
 void LevelFinish::stoplevel_comps() {

@@ -33,9 +33,11 @@ public:
     /// The result panel; null until the level has ended once.
     Clip* mcGameCong() const { return mcGameCong_.get(); }
 
-    /// Plays the transition, which stops the clock and ends the level when it is over. Whether it is seen
-    /// is up to the caller: the clip stays as visible as it was.
+    /// Stops the clock and plays the transition, which ends the level when it is over. Whether it is seen is
+    /// up to the caller: the clip stays as visible as it was.
     void startlevel_comps();
+    /// From the start of the transition to the level's end.
+    bool isUnderWay() const;
     /// Cuts the transition short.
     void stoplevel_comps();
     Clip& transition() const;

@@ -292,24 +292,23 @@ TEST_F(LevelCourse, TheShellHearsOfTheTitlePageOfEachGrantedHintAndOfTheEnd) {
                                         "clear", testing::StartsWith("completed 7 ")));
 }
 
-// The transition is played where it stands, and its time counts: only its last frame stops the clock.
-TEST_F(LevelCourse, TheEndTransitionCountsItsTimeAndRatesWhatItCounted) {
-    continueWith({{"timeCount", 695}});
+// The transition is played where it stands, and costs no time, not even across a pause: a level that
+// reaches it on the last second of five stars keeps them.
+TEST_F(LevelCourse, TheEndTransitionCountsNoTime) {
+    continueWith({{"timeCount", 600}});
     Clip& transition = level().finish.transition();
     level().finish.startlevel_comps();
     EXPECT_FALSE(transition.visible());
     EXPECT_TRUE(locked());
-    int seconds = 0;
-    t.waitUntil([&] {
-        if (state() != "cong") seconds = level().timeCount();
-        return state() == "cong";
-    });
-    ASSERT_GT(seconds, 695);
-    const int score = 4000 - (seconds - LevelFinish::OverAllTime);
-    EXPECT_THAT(shell.asked, ElementsAre("completed 99 " + std::to_string(score)));
-    EXPECT_EQ(level().scoreValue(), score);
-    EXPECT_EQ((*level().mcGameCong())["scorepan.score1"].text(), std::to_string(score));
-    EXPECT_EQ(shell.starCount, 4);
+    t.advance(1500ms);
+    pause();
+    t.advance(5s);
+    resume();
+    t.waitUntil([&] { return state() == "cong"; });
+    EXPECT_THAT(shell.asked, ElementsAre("completed 99 4000"));
+    EXPECT_EQ(level().scoreValue(), 4000);
+    EXPECT_EQ((*level().mcGameCong())["scorepan.score1"].text(), "4000");
+    EXPECT_EQ(shell.starCount, 5);
 }
 
 // The exit task is acknowledged behind the pause popup: the level ends only once the player is back.

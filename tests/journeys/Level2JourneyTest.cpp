@@ -134,6 +134,27 @@ TEST_F(Level2Journey, EachPlanetLandsOnlyOnItsOwnOrbitAndTheCrankOnlyInItsSocket
     EXPECT_EQ(player.step("orrery"), 1);
 }
 
+// The level does not end behind the pause popup, and the film that ends it costs the player no time.
+TEST_F(Level2Journey, TheEndWaitsForAPausedPlayerAndItsFilmCountsNoTime) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    player.openDoor();
+    player.waitUntil([&] { return player.step("tasvar2") == 1; });
+    game.shell().lifecycle.pauseGame();
+    game.advance(1min);
+    EXPECT_TRUE(player.isAt("main1"));
+    EXPECT_FALSE(player.shows("level_comp.level_comp1"));
+    EXPECT_EQ(game.platform().audio().timesPlayed("levelendsound"), 0);
+
+    game.tap("popupMc1.continu");
+    player.waitUntil([&] { return player.shows("level_comp.level_comp1"); });
+    const int seconds = game.level().timeCount();
+    game.shell().lifecycle.pauseGame();
+    game.tap("popupMc1.continu");
+    player.waitUntil([&] { return player.isAt(levelState::kCong); });
+    EXPECT_EQ(game.level().scoreValue(), 4000 - (seconds - 600));
+}
+
 TEST_F(Level2Journey, APlayerWhoKnowsTheCodeNeedsNoTelescope) {
     startNewGame();
     player.tap("stxt.skipbtn");

@@ -72,7 +72,6 @@ void Road::continueAtHatch(int level, const Map& keys, int seconds) {
 
 void Road::finishLevel() {
     tap(level().gameMc()["hatch"]);
-    level().stopClock();  // the end film's seconds would count as played, and the cases name their own
     waitUntil([this] { return level().isAt(levelState::kCong); });
 }
 

@@ -25,6 +25,11 @@ void Level2Player::readStory() {
 }
 
 void Level2Player::playToExit() {
+    openDoor();
+    waitUntil([this] { return isAt(levelState::kCong); });
+}
+
+void Level2Player::openDoor() {
     openDome();
     tap("telescope");
     turnRings({1, 1, 2, 2, 2, 3, 3});
@@ -32,7 +37,6 @@ void Level2Player::playToExit() {
     emptyCabinet();
     winKey();
     dragItem(kSunKey, "door");
-    waitUntil([this] { return isAt(levelState::kCong); });
 }
 
 void Level2Player::openDome() {

@@ -16,6 +16,8 @@ public:
     void readStory();
     /// From after the story to the congratulation panel.
     void playToExit();
+    /// From after the story to the key's use on the door, which ends the level.
+    void openDoor();
 
     void openDome();
     void turnRings(std::initializer_list<int> rings);
