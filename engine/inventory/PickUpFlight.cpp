@@ -13,7 +13,15 @@ namespace {
 
 constexpr Time kMove = 200ms;
 constexpr Time kHold = 1000ms;
-constexpr float kInFlightScale = 0.5f;
+/// The size of the item on its way to the strip, in the units of the flying clip.
+constexpr float kInFlightSize = 50;
+
+void sizeTo(Clip& clip, float side) {
+    const Rect box = clip.boundsInParent();
+    if (box.empty()) return;
+    clip.set(&Pose::scaleX, clip.pose().scaleX * side / box.w);
+    clip.set(&Pose::scaleY, clip.pose().scaleY * side / box.h);
+}
 
 }  // namespace
 
@@ -43,14 +51,17 @@ void PickUpFlight::clickFunction(int item, Step& step, int value) {
     use_.strip.Goreverse();
     use_.sounds.playsound("Mobjnappear");
 
-    flyer().setPosition(use_.screen["p_mc"].position());
+    const Point shown = use_.screen["p_mc"].position();
+    flyer().setPosition(shown);
     flyer().show();
     showName(true);
     Clip& picture = flyer()["oc"];
     picture.gotoAndStop(item);
-    picture.setScale(kInFlightScale);
-    const Tween grow{.scale = picture.layout()->pose.scaleX, .time = kMove, .ease = {Ease::Back, Ease::Out}};
-    use_.screen.tweens().to(*this, picture, grow,
+    // The last flight left it small.
+    picture.set(&Pose::scaleX, picture.layout()->pose.scaleX);
+    picture.set(&Pose::scaleY, picture.layout()->pose.scaleY);
+    // The item stands still at the show point; the tween only times the first stage.
+    use_.screen.tweens().to(*this, flyer(), {.x = shown.x, .y = shown.y, .time = kMove},
                             [this, cargo = Cargo{item, step, value}] { OncompleteFunction3(cargo); });
 }
 
@@ -61,11 +72,10 @@ void PickUpFlight::OncompleteFunction3(const Cargo& cargo) {
 void PickUpFlight::flyToStrip(const Cargo& cargo) {
     use_.sounds.playsound("Mitemcollect");
     showName(false);
+    sizeTo(flyer()["oc"], kInFlightSize);
     const Point entry = use_.screen["pobjMc"].position();
-    Tweens& tweens = use_.screen.tweens();
-    tweens.to(*this, flyer()["oc"], {.scale = kInFlightScale, .time = kMove});
-    tweens.to(*this, flyer(), {.x = entry.x, .y = entry.y, .time = kMove},
-              [this, cargo] { OncompleteFunction(cargo); });
+    use_.screen.tweens().to(*this, flyer(), {.x = entry.x, .y = entry.y, .time = kMove},
+                            [this, cargo] { OncompleteFunction(cargo); });
 }
 
 void PickUpFlight::OncompleteFunction(const Cargo& cargo) {

@@ -28,6 +28,28 @@ TEST_F(Items, PickUpsArmedTogetherLandInTheFirstSlot) {
     EXPECT_FALSE(level().strip.cell(2)["mc"].visible());
 }
 
+// The item stands still at the show point at its full size for 1.2 s, and flies into the strip at 50 by 50.
+TEST_F(Items, APickedUpItemIsShownStillAndFliesSmall) {
+    continueWith();
+    Clip& flyer = clip("_tween12");
+    Clip& picture = flyer["oc"];
+    const Pose full = picture.layout()->pose;
+    for (int flight = 0; flight < 2; ++flight) {
+        tap(flight == 0 ? "key" : "crank");
+        for (const Time time : {0ms, 100ms, 1000ms}) {
+            t.advance(time);
+            EXPECT_EQ(flyer.position(), clip("p_mc").position()) << time;
+            EXPECT_EQ(picture.pose().scaleX, full.scaleX) << time;
+            EXPECT_EQ(picture.pose().scaleY, full.scaleY) << time;
+        }
+        t.waitUntil([&] { return !clip("_tween12.invboxm.invtweenbox").visible(); });
+        EXPECT_NEAR(picture.boundsInParent().w, 50, 0.01);
+        EXPECT_NEAR(picture.boundsInParent().h, 50, 0.01);
+        settle();
+    }
+    EXPECT_THAT(strip(), ElementsAre(kCrank, kKey, kCoin));
+}
+
 TEST_F(Items, AFullStripRefusesAPickUpAndScrollsToItsLastSlot) {
     List many;
     for (int count = 0; count < 40; ++count) many.push(count == 33 ? kCrank : kStar);
