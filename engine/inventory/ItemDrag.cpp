@@ -49,14 +49,18 @@ void ItemDrag::downFun(const PointerEvent& press) {
     use_.strip.showViewedItem();
     deselect();
 
+    // A slot that has just been vacated shows no item, and is dragged like one that no drop accepts.
     Clip& slot = press.listener;
     const LevelTables::Item* item = use_.tables.item(slot.currentFrame());
-    if (!item) return;  // a slot that has just been vacated
-    Clip& namePopup = use_.screen.hud()["txtobject_mc"];
-    namePopup["txtObject"].setText(use_.strip.nameOf(item->frame));
-    namePopup.show();
+    if (item) showName(*item);
     use_.strip.highlight(slot);
-    item->opens() ? openInnerView(*item) : startDrag(slot);
+    item && item->opens() ? openInnerView(*item) : startDrag(slot);
+}
+
+void ItemDrag::showName(const LevelTables::Item& item) {
+    Clip& namePopup = use_.screen.hud()["txtobject_mc"];
+    namePopup["txtObject"].setText(use_.strip.nameOf(item.frame));
+    namePopup.show();
 }
 
 void ItemDrag::openInnerView(const LevelTables::Item& item) {

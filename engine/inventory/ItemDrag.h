@@ -43,6 +43,7 @@ private:
     void upFun();
     void upFun1();
     void mouseOut() { hideName(); }
+    void showName(const LevelTables::Item& item);
     void endDrag();
     /// Ends the drag and puts the item home; its name stays up, and the release finds no drag.
     void putBack();

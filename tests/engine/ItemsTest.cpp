@@ -121,6 +121,29 @@ TEST_F(Items, ADragCutShortPutsTheItemBackAndRevivesTheHintButton) {
     }
 }
 
+// The slot that a compaction has just vacated stays shown, empty. A press on it drags it like an item that
+// no drop accepts, and shows no name.
+TEST_F(Items, AJustVacatedSlotIsDraggedNamelessAndChangesNothing) {
+    continueWith({{"invFrameHint", List{kCrank, kKey, kCoin}}});
+    level().strip.visiblefalse(kKey);
+    Clip& vacated = level().strip.slot(3);
+    ASSERT_TRUE(vacated.visible());
+    ASSERT_EQ(vacated.currentFrame(), LastFNo);
+    const Point home = vacated.position();
+    const Point chest = clip("chest").stageBounds().centre();
+
+    t.press(vacated);
+    t.moveTo(chest);
+    EXPECT_TRUE(vacated.overlaps(clip("chest")));
+    EXPECT_FALSE(hud("txtobject_mc").visible());
+    t.release(chest);
+    EXPECT_EQ(vacated.position(), home);
+    EXPECT_EQ(level().drag.selectedItem(), LastFNo);
+    EXPECT_TRUE(saved("chest").isNull());
+    EXPECT_THAT(strip(), ElementsAre(kCrank, kCoin));
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Items, TheBoardTakesTheSelectedItemAndRemembersItsPlaces) {
     continueWith({{"labelname", "main2"}, {"invFrameHint", List{kCog, kKey, kCoin}}});
     tap("board");
