@@ -8,8 +8,6 @@ void MessagePopup::MFuntxt(int number) {
     Clip& popup = screen_["Mtxt"];
     popup.gotoAndStop(number);
     popup.show();
-    popup.setAlpha(0);
-    screen_.tweens().to(*this, popup, {.alpha = 1, .time = 150ms});
     screen_.loop().after(*this, 4000ms, [this] { hide(); });
 }
 

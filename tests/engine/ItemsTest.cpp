@@ -223,6 +223,7 @@ TEST_F(Items, ALockWantsItsCodeAndItsPrerequisite) {
     for (int press = 0; press < 9; ++press) tap("panell.safe.n2");
     EXPECT_EQ(clip("panell.safe.n2").currentFrame(), 1);
     tap("panell.lock1");
+    EXPECT_EQ(clip("Mtxt").alpha(), 1) << "the message shows at once";
     t.advance(3900ms);
     EXPECT_TRUE(clip("Mtxt").visible());
     t.advance(200ms);
