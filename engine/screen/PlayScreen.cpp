@@ -72,7 +72,7 @@ void PlayScreen::assemble() {
 
 void PlayScreen::setControls(bool inRoom) {
     hud().setVisible(inRoom);
-    for (const char* part : {"mcContent", "_mcScrollbar", "Invbox"}) gameMc()[part].setVisible(inRoom);
+    for (const char* part : {"mcContent", "_mcScrollbar"}) gameMc()[part].setVisible(inRoom);
     toolbar().setVisible(!inRoom);
 }
 

@@ -30,7 +30,7 @@ constexpr bool kHidesToolbar[] = {true, true, false};
 }  // namespace
 
 void PuzzleTools::setUp() {
-    backFrame_ = kFirstRoom;
+    backFrame_.clear();
     use_.screen.toolbar()["Earn_btn"].onPress(*this, &PuzzleTools::Earn_btnfun);
 }
 

@@ -36,6 +36,7 @@ public:
     void setUp();
     /// Shows the toolbar in place of the HUD and the strip, set up for `puzzle`.
     void startpuzzz(Puzzle puzzle);
+    /// The room that the back button leads to: none at the start of play, until a puzzle screen gives one.
     const std::string& backFrame() const { return backFrame_; }
     /// Opens the earn panel.
     void Earn_btnfun();

@@ -144,6 +144,24 @@ TEST_F(Items, AJustVacatedSlotIsDraggedNamelessAndChangesNothing) {
     EXPECT_FALSE(locked());
 }
 
+// The selected item stays in view over a puzzle screen, where the strip is not; and the toolbar's way back is
+// the one that its screen gave, never one left from an earlier stretch of play.
+TEST_F(Items, APuzzleScreenShowsTheSelectedItemAndLeadsBackWhereItSays) {
+    continueWith({{"labelname", "main2"}, {"invFrameHint", List{kKey}}});
+    EXPECT_EQ(level().toolbar.backFrame(), "");
+    t.tap(slotOf(kKey));
+    tap("zoom52");
+    EXPECT_FALSE(clip("mcContent").isShown());
+    EXPECT_TRUE(clip("Invbox").isShown());
+    EXPECT_EQ(clip("Invbox").currentFrame(), kKey);
+    EXPECT_EQ(level().toolbar.backFrame(), "main2");
+
+    level().finish.playagnfn();
+    level().gameMc().gotoAndStop("inst");
+    tap("imc.instUI.nxtbtn");
+    EXPECT_EQ(level().toolbar.backFrame(), "");
+}
+
 TEST_F(Items, TheBoardTakesTheSelectedItemAndRemembersItsPlaces) {
     continueWith({{"labelname", "main2"}, {"invFrameHint", List{kCog, kKey, kCoin}}});
     tap("board");
