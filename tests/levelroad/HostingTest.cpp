@@ -163,6 +163,23 @@ TEST(Leaving, TheExitPanelPassesThroughTheScreenThatTheFlagsChoose) {
     EXPECT_EQ(visitsToTheLevels(), before + 1) << "the level selection was entered on the way";
 }
 
+TEST(Leaving, TheExitPanelClosesTheLevelsPopupsButLeavesTheNoAdvertNoticeAndTheLevelsContactPopup) {
+    Road game;
+    game.continueAtHatch(12);
+    game.shell().shellHost.ContactFun2();
+    game.shell().advertSetup.showNoAdvertNotice();
+    for (const char* popup : {"popupMc", "mailpop", "SYNC_POP"}) game[popup].show();
+    game.leaveByBackKey();
+    ASSERT_EQ(game.state(), ShellState::Title);
+    for (const auto& [popup, stays] : {std::pair{"popupMc", false},
+                                       {"mailpop", false},
+                                       {"SYNC_POP", false},
+                                       {"adspanel", true},
+                                       {"mailpop1", true}}) {
+        EXPECT_EQ(game.shows(popup), stays) << popup;
+    }
+}
+
 TEST(Leaving, ALevelsOwnWayOutFollowsTheFlagsAsTheyStand) {
     struct Case {
         bool LevelVar, MenuVar;
