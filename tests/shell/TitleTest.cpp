@@ -45,6 +45,26 @@ TEST_F(Title, TheFirstLaunchAsksForTheLanguageAndTheSecondRemembersIt) {
     EXPECT_EQ(game["levelbtn.ltxt"].currentLabel(), "chineseT");
 }
 
+TEST_F(Title, TheChooserMarksTheSavedChoiceAndTheFirstButtonBeforeAnyChoice) {
+    struct Case {
+        std::string Language, Langstr;
+        int marked;
+    };
+    for (const Case& c : {Case{"german", "", 1}, Case{"english", "7", 7}, Case{"french", "3", 3}}) {
+        SCOPED_TRACE(c.Langstr);
+        TestGame visit;
+        visit.preset({{"Language", c.Language}, {"Langstr", c.Langstr}});
+        visit.launchToTitle();
+        visit.tap("setting_mc1");
+        visit.tap("settingPanels.LangBtn");
+        for (int language = 1; language <= 25; ++language) {
+            EXPECT_EQ(visit[kChooser + "l" + std::to_string(language)].currentFrame(),
+                      language == c.marked ? 2 : 1)
+                << language;
+        }
+    }
+}
+
 TEST_F(Title, ItComesToRest) {
     game.launchToTitle();
     game.platform().stage().takeInvalid();
