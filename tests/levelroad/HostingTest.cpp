@@ -61,17 +61,14 @@ TEST(Loading, AFailureKeepsTheWeakNetworkNoteAndTheBarUntilTheNextEntry) {
     EXPECT_FALSE(game.shows("loading.weak") || game.shows("loading.txtInfo1"));
 }
 
-TEST(Loading, AQuickReturnAfterHomeKeepsThePageAndTheLevelThatItLoads) {
+TEST(Loading, TheWayHomeIsTakenEvenAfterTheGameReturnedToThePageMeanwhile) {
     Road game;
     startSlowDownload(game, 10s);
     game.tap("loading.LHomebtn");
-    // Back on the page before the way home has been taken, with the package at hand this time.
-    game.files().write(packageFile(2), toBytes(fixturePackage(2)));
     game.shell().timeline.goTo(ShellState::Title);
     game.shell().timeline.goTo(ShellState::GamePage);
     game.advance(1s);
-    EXPECT_EQ(game.state(), ShellState::GamePage);
-    EXPECT_TRUE(game.hosts());
+    EXPECT_EQ(game.state(), ShellState::SelectionLevel);
 }
 
 TEST(Loading, ALoadThatEndsAfterThePageWasLeftIsNotHandedOver) {
