@@ -104,6 +104,24 @@ TEST_F(Title, TheLanguageButtonLeadsBackToTheOpenSettings) {
     EXPECT_FALSE(game.shows("settingPanels"));
 }
 
+// The panel is usable while it slides in, and the end of the slide must not undo what the player did
+// meanwhile.
+TEST_F(Title, ATabChosenOrAClosingDuringTheSlideStands) {
+    game.launchToTitle();
+    game.tap("setting_mc1");
+    game.tap("settingPanels.S2");
+    game.advance(1s);
+    EXPECT_EQ(game["settingPanels"].currentFrame(), 2);
+    for (const int tab : {1, 2, 3})
+        EXPECT_EQ(game["settingPanels.S" + std::to_string(tab)].currentFrame(), tab == 2 ? 2 : 1) << tab;
+
+    game.tap("settingPanels.close_btn");
+    game.tap("setting_mc1");
+    game.tap("settingPanels.close_btn");
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("settingPanels"));
+}
+
 TEST_F(Title, TheSoundSwitchesActAtOnceAndAreRemembered) {
     game.launchToTitle();
     openSettings();
