@@ -162,9 +162,8 @@ void LoadingPage::LHomebtn_fun() {
         page()[gauge].gotoAndStop(1);
         page()[gauge].hide();
     }
-    // Entering the page again cancels this: a level that it then hands over must not be left behind the
-    // level selection.
-    use_.platform.loop.after(*this, kHomeDelay, [this] { use_.timeline.goTo(ShellState::SelectionLevel); });
+    use_.platform.loop.after(homeWay_, kHomeDelay,
+                             [this] { use_.timeline.goTo(ShellState::SelectionLevel); });
 }
 
 }  // namespace brindlemark

@@ -60,6 +60,9 @@ private:
     Neighbours use_;
     /// Owns the load or download under way, with the timer of the weak-network note.
     Owner attempt_{*this};
+    /// The home button's delay. It is not under the page, as entering the page again leaves it running: no
+    /// player is quick enough to come back within it.
+    Owner homeWay_;
 };
 
 }  // namespace brindlemark

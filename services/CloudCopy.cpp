@@ -8,6 +8,8 @@ namespace brindlemark {
 
 CloudCopy CloudCopy::decode(std::string_view content, const SavedState& saved) {
     const auto record = decodeJson(content).value_or(Value()).asMap();
+    // Without `tcoin` nothing could be restored from the copy, and taking it would leave the device's record
+    // replaced by one that holds no progress.
     if (!record || record->get(saved.totalCoins.key()).isNull()) return {};
 
     Progress progress;

@@ -127,6 +127,7 @@ void Promotion::graphicsLoaded1(PackagePtr package) {
     if (symbols.hasSymbol(kIconSymbol)) iconmc = symbols.create(kIconSymbol);
 }
 
+// The link comes from a server, so nothing but a web page is handed to the device.
 void Promotion::openStorePage() const {
     if (isWebAddress(newGamelaunchLink)) use_.platform.device.openUrl(newGamelaunchLink);
 }

@@ -104,14 +104,18 @@ void RewardedAdverts::RI_loadedHandler() {
     stopWaiting();
 }
 
+void RewardedAdverts::answerWithNotice() {
+    if (use_.saved.consent_showed && std::exchange(rewardbtnclk_, false))
+        use_.advertSetup.showNoAdvertNotice();
+}
+
 void RewardedAdverts::RI_errorHandler() {
-    if (rewardbtnclk_) use_.advertSetup.showNoAdvertNotice();
+    answerWithNotice();
     stopWaiting();
 }
 
 void RewardedAdverts::R_errorHandler(bool firstUnit) {
-    if (use_.saved.consent_showed && std::exchange(rewardbtnclk_, false))
-        use_.advertSetup.showNoAdvertNotice();
+    answerWithNotice();
     spinners_.stopOnEarnPanel();
     if (firstUnit && !use_.timeline["MC1"].children().empty()) spinners_.stopOnLevelPanels();
 }

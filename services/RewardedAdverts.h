@@ -51,6 +51,9 @@ private:
     /// Shows the advert that is loaded, or else starts a load.
     void ShowRewardedInterstitials();
     void stopWaiting();
+    /// Answers a panel's request with the no-advert notice. The notice speaks of the player's consent, so
+    /// only a player who has been asked for it sees the notice.
+    void answerWithNotice();
     void onAdvertEvent(AdvertEvent event);
     void RI_loadedHandler();
     void RI_errorHandler();

@@ -29,7 +29,7 @@ bool SignIn::isSignedIn() const {
 }
 
 void SignIn::CheckPlayGamesServices() {
-    if (!CheckPlayGamesIntalled()) return;
+    if (!CheckPlayGamesIntalled() || !use_.platform.gameServices->supportsServiceType()) return;
     use_.platform.gameServices->initialise(*this, [this](AccountEvent event) { onAccountEvent(event); });
 }
 

@@ -30,8 +30,9 @@ enum Message {
 /// With no more than this percentage to go, the panel says how little is left.
 constexpr int kMostLeftToMention = 70;
 
-constexpr std::array kPopups{"rateuspanel", "cantUse_Panel", "loginpopup", "mailpop", "mailpop1",
-                             "popupMc",     "popupMc1",      "SYNC_POP",   "RT_POP",  "adspanel"};
+/// What leaving a level closes. The no-advert notice stays, as it may still be asking about consent.
+constexpr std::array kPopups{"rateuspanel", "cantUse_Panel", "loginpopup", "mailpop",
+                             "popupMc",     "popupMc1",      "SYNC_POP",   "RT_POP"};
 
 /// What the HUD's progress text leaves to 100; 0 when it shows no percentage.
 int percentLeft(const LevelContainer& level) {

@@ -1,9 +1,12 @@
 #include "shell/LanguageScreen.h"
 
+#include <cmath>
+
 #include "levelroad/HostedLevel.h"
 #include "platform/Platform.h"
 #include "platform/display/Stage.h"
 #include "services/CloudSave.h"
+#include "shell/Decimal.h"
 #include "shell/ShellTimeline.h"
 #include "shell/Sounds.h"
 #include "shell/Symbols.h"
@@ -16,6 +19,13 @@ namespace {
 enum LanguageButton { kUnchosen = 1, kChosen = 2 };
 
 constexpr std::string_view kChooser = "languagepanel_mc1";
+
+/// The button of the player's choice: the first before any, and also for a choice that names no button.
+int chosenButton(std::string_view choice) {
+    const auto number = readDecimal(choice);
+    const bool named = number && *number >= 1 && *number <= kLanguageCount && *number == std::floor(*number);
+    return named ? static_cast<int>(*number) : 1;
+}
 
 }  // namespace
 
@@ -50,7 +60,7 @@ void LanguageScreen::selectLanguageFun(int language) {
 }
 
 void LanguageScreen::markChoice() {
-    const int chosen = use_.platform.stage.language();
+    const int chosen = chosenButton(use_.saved.Langstr.get());
     for (int language = 1; language <= kLanguageCount; ++language) {
         chooser().child("l", language).gotoAndStop(language == chosen ? kChosen : kUnchosen);
     }

@@ -39,6 +39,8 @@ struct Settings {
     /// This game's id in the store, and its page there.
     std::string MyAirID = "air." + _appId;
     std::string _urlStr = store + "details?id=" + MyAirID;
+    /// The processor family under which the store lists the game. The game itself never reads it.
+    std::string architecture = "armv7";
     /// The store page that lists the maker's games.
     std::string developerPage = store + "developer?id=tarvo";
     /// The store pages of the maker's other games, by the frame of the level-end promotion tile.

@@ -49,6 +49,8 @@ void SettingsPanel::onclicksetting() {
     if (panel().visible()) return;
     use_.sounds.panelSoundFun();
     panel().setX(kSlideFrom);
+    // The panel works while it slides in. Nothing waits for the end of the slide, which would undo a tab that
+    // the player chose meanwhile.
     use_.platform.stage.tweens().to(*this, panel(),
                                     {.x = kRestingX, .time = kSlideTime, .ease = {Ease::Elastic, Ease::Out}});
     open();

@@ -2,8 +2,6 @@
 // on, and a button that needs the shell does nothing.
 #pragma once
 
-#include <map>
-
 #include "engine/contract/LevelContainer.h"
 #include "engine/contract/LevelHost.h"
 #include "platform/package/SymbolSpace.h"
@@ -30,7 +28,8 @@ public:
     ClipPtr getClass(std::string_view symbol) override;
     SoundPtr interfaceSound(std::string_view name) override { return library_.findSound(name); }
     SoundPtr getClass1(std::string_view name) override { return level_.findSound(name); }
-    ClipPtr& keptSymbol(std::string_view field) override { return kept_[std::string(field)]; }
+    /// Alone, a level builds its play screen afresh at every start of play.
+    ClipPtr& keptSymbol(std::string_view) override { return nothingKept_ = nullptr; }
 
     Map levelRecord() override { return record_; }
     void storeData1(Map record) override;
@@ -82,7 +81,7 @@ private:
     SymbolSpace library_;
     int number_;
     Map record_;
-    std::map<std::string, ClipPtr> kept_;
+    ClipPtr nothingKept_;
 };
 
 }  // namespace brindlemark

@@ -16,6 +16,7 @@ public:
     explicit FakeGameServices(EventLoop& loop) : cloud(loop), loop_(loop) {}
 
     Availability availability = Availability::Available;
+    bool serviceType = true;
     /// Set it before the launch for a player who is signed in already.
     bool signedIn = false;
     /// Whether a silent sign-in succeeds, and whether an interactive one does.
@@ -30,6 +31,7 @@ public:
     int errorDialogs = 0;
 
     Availability checkAvailability() const override { return availability; }
+    bool supportsServiceType() const override { return serviceType; }
     void showAvailabilityError() override { ++errorDialogs; }
     void initialise(const Owner& owner, Listener listener) override;
     bool isSignedIn() const override { return signedIn; }

@@ -26,6 +26,8 @@ public:
     virtual ~GameServices() = default;
 
     virtual Availability checkAvailability() const = 0;
+    /// Whether the device offers the one kind of game service that the game uses: its own, with saved games.
+    virtual bool supportsServiceType() const = 0;
     /// The device's dialog for a failure that the user can resolve.
     virtual void showAvailabilityError() = 0;
 

@@ -71,6 +71,24 @@ TEST_P(Standalone, KeepsItsOwnRecordHelpsForFreeAndShowsAResult) {
     EXPECT_TRUE(level->container().isAt(levelState::kStart));
 }
 
+TEST_P(Standalone, BuildsItsPlayScreenAfreshAtEveryStartOfPlay) {
+    // Past the opening, so that nothing stands over the controls.
+    t.storage().writeObject(name, Map{{"saved", "saved"},
+                                      {"labelname", "main1"},
+                                      {"tutofinish2", false},
+                                      {"tutofinish3", true},
+                                      {"storyRead", 1},
+                                      {"task1", 1}});
+    start();
+    tap(clip("btnCon"));
+    const ClipPtr first = level->container().settingMc()->shared();
+    tap(hud("Menu"));
+    tap((*level->container().settingMc())["gHome_btn"]);
+    tap(clip("btnCon"));
+    EXPECT_NE(level->container().settingMc(), first.get());
+    EXPECT_EQ(clip("S_mc").children().size(), 1U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Level, Standalone, testing::Values(1, 2));
 
 }  // namespace

@@ -61,17 +61,14 @@ TEST(Loading, AFailureKeepsTheWeakNetworkNoteAndTheBarUntilTheNextEntry) {
     EXPECT_FALSE(game.shows("loading.weak") || game.shows("loading.txtInfo1"));
 }
 
-TEST(Loading, AQuickReturnAfterHomeKeepsThePageAndTheLevelThatItLoads) {
+TEST(Loading, TheWayHomeIsTakenEvenAfterTheGameReturnedToThePageMeanwhile) {
     Road game;
     startSlowDownload(game, 10s);
     game.tap("loading.LHomebtn");
-    // Back on the page before the way home has been taken, with the package at hand this time.
-    game.files().write(packageFile(2), toBytes(fixturePackage(2)));
     game.shell().timeline.goTo(ShellState::Title);
     game.shell().timeline.goTo(ShellState::GamePage);
     game.advance(1s);
-    EXPECT_EQ(game.state(), ShellState::GamePage);
-    EXPECT_TRUE(game.hosts());
+    EXPECT_EQ(game.state(), ShellState::SelectionLevel);
 }
 
 TEST(Loading, ALoadThatEndsAfterThePageWasLeftIsNotHandedOver) {
@@ -161,6 +158,23 @@ TEST(Leaving, TheExitPanelPassesThroughTheScreenThatTheFlagsChoose) {
     game.leaveByBackKey();
     EXPECT_EQ(game.state(), ShellState::Title);
     EXPECT_EQ(visitsToTheLevels(), before + 1) << "the level selection was entered on the way";
+}
+
+TEST(Leaving, TheExitPanelClosesTheLevelsPopupsButLeavesTheNoAdvertNoticeAndTheLevelsContactPopup) {
+    Road game;
+    game.continueAtHatch(12);
+    game.shell().shellHost.ContactFun2();
+    game.shell().advertSetup.showNoAdvertNotice();
+    for (const char* popup : {"popupMc", "mailpop", "SYNC_POP"}) game[popup].show();
+    game.leaveByBackKey();
+    ASSERT_EQ(game.state(), ShellState::Title);
+    for (const auto& [popup, stays] : {std::pair{"popupMc", false},
+                                       {"mailpop", false},
+                                       {"SYNC_POP", false},
+                                       {"adspanel", true},
+                                       {"mailpop1", true}}) {
+        EXPECT_EQ(game.shows(popup), stays) << popup;
+    }
 }
 
 TEST(Leaving, ALevelsOwnWayOutFollowsTheFlagsAsTheyStand) {

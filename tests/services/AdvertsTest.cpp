@@ -91,6 +91,16 @@ TEST(Consent, TheNoAdvertNoticeLeadsBackToTheForm) {
     EXPECT_EQ(game.platform().adverts().unitIds.size(), 4U);
 }
 
+TEST(Consent, ThePlayerWhoWasNeverAskedGetsNoNoticeAboutIt) {
+    TestGame game;
+    game.platform().adverts().available = false;
+    launchToOffer(game);
+    game.tap(kWatch);
+    game.advance(1s);
+    EXPECT_FALSE(game.shows(kSpinner));
+    EXPECT_FALSE(game.shows("adspanel"));
+}
+
 TEST(RewardedAdverts, OnlyAWatchedAdvertPaysAndItPaysOnce) {
     TestGame game;
     FakeAdverts& adverts = game.platform().adverts();

@@ -89,12 +89,24 @@ TEST(SignIn, TheRankingButtonLeadsThroughThePromptToTheLeaderboard) {
 }
 
 TEST(SignIn, ADeviceWithoutWorkingServicesStaysSignedOut) {
-    for (const Availability availability : {Availability::UserCanResolve, Availability::Unavailable}) {
+    struct Case {
+        Availability availability;
+        bool serviceType;
+        int errorDialogs;
+    };
+    const Case cases[]{{Availability::UserCanResolve, true, 1},
+                       {Availability::Unavailable, true, 0},
+                       {Availability::Available, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
         CloudGame game;
-        game.services().availability = availability;
+        game.services().availability = c.availability;
+        game.services().serviceType = c.serviceType;
+        game.services().remembersAccount = true;
         game.launchToTitle();
-        EXPECT_EQ(game.services().errorDialogs, availability == Availability::UserCanResolve ? 1 : 0);
+        EXPECT_EQ(game.services().errorDialogs, c.errorDialogs);
         EXPECT_TRUE(game.services().signIns.empty());
+        EXPECT_FALSE(game.shell().signIn.isSignedIn());
     }
 
     CloudGame game;

@@ -45,6 +45,26 @@ TEST_F(Title, TheFirstLaunchAsksForTheLanguageAndTheSecondRemembersIt) {
     EXPECT_EQ(game["levelbtn.ltxt"].currentLabel(), "chineseT");
 }
 
+TEST_F(Title, TheChooserMarksTheSavedChoiceAndTheFirstButtonBeforeAnyChoice) {
+    struct Case {
+        std::string Language, Langstr;
+        int marked;
+    };
+    for (const Case& c : {Case{"german", "", 1}, Case{"english", "7", 7}, Case{"french", "3", 3}}) {
+        SCOPED_TRACE(c.Langstr);
+        TestGame visit;
+        visit.preset({{"Language", c.Language}, {"Langstr", c.Langstr}});
+        visit.launchToTitle();
+        visit.tap("setting_mc1");
+        visit.tap("settingPanels.LangBtn");
+        for (int language = 1; language <= 25; ++language) {
+            EXPECT_EQ(visit[kChooser + "l" + std::to_string(language)].currentFrame(),
+                      language == c.marked ? 2 : 1)
+                << language;
+        }
+    }
+}
+
 TEST_F(Title, ItComesToRest) {
     game.launchToTitle();
     game.platform().stage().takeInvalid();
@@ -81,6 +101,24 @@ TEST_F(Title, TheLanguageButtonLeadsBackToTheOpenSettings) {
     game.tap("levelbtn");
     EXPECT_EQ(game.state(), ShellState::SelectionLevel);
     game.shell().timeline.goTo(ShellState::Title);
+    EXPECT_FALSE(game.shows("settingPanels"));
+}
+
+// The panel is usable while it slides in, and the end of the slide must not undo what the player did
+// meanwhile.
+TEST_F(Title, ATabChosenOrAClosingDuringTheSlideStands) {
+    game.launchToTitle();
+    game.tap("setting_mc1");
+    game.tap("settingPanels.S2");
+    game.advance(1s);
+    EXPECT_EQ(game["settingPanels"].currentFrame(), 2);
+    for (const int tab : {1, 2, 3})
+        EXPECT_EQ(game["settingPanels.S" + std::to_string(tab)].currentFrame(), tab == 2 ? 2 : 1) << tab;
+
+    game.tap("settingPanels.close_btn");
+    game.tap("setting_mc1");
+    game.tap("settingPanels.close_btn");
+    game.advance(1s);
     EXPECT_FALSE(game.shows("settingPanels"));
 }
 

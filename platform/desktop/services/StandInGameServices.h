@@ -21,6 +21,7 @@ public:
         : loop_(loop), dialogs_(dialogs), memory_(memory), folder_(accountsFolder) {}
 
     Availability checkAvailability() const override { return Availability::Available; }
+    bool supportsServiceType() const override { return true; }
     void showAvailabilityError() override {}
     void initialise(const Owner& owner, Listener listener) override;
     bool isSignedIn() const override { return account_.has_value(); }
