@@ -97,6 +97,8 @@ TEST_P(TranslationTest, EveryTextIsCompleteAndReadable) {
     }
     for (const PlacedText& text : survey.texts) {
         const std::string& key = text.art.key;
+        // Some of them come from a package whose catalogue is not surveyed whole.
+        if (!key.empty()) note(key, wordingFault(text.art.catalogue->entries().find(key)->second, GetParam()));
         if (key.empty() && GetParam() != kEnglish) continue;
         note(key.empty() ? text.path : key, fitFault(text, text.art.language.value_or(GetParam())));
     }
