@@ -34,10 +34,11 @@ constexpr int kMostLeftToMention = 70;
 constexpr std::array kPopups{"rateuspanel", "cantUse_Panel", "loginpopup", "mailpop",
                              "popupMc",     "popupMc1",      "SYNC_POP",   "RT_POP"};
 
-/// What the HUD's progress text leaves to 100; 0 when it shows no percentage.
+/// What the HUD's progress text leaves to 100; 0 when it shows no percentage. Its number is read alone, as
+/// each language puts the sign where it likes.
 int percentLeft(const LevelContainer& level) {
     if (!level.inPlay() || !level.mcGamePlayUI()) return 0;
-    const auto done = readDecimal((*level.mcGamePlayUI())["progressbar.Txt"].text());
+    const auto done = readDecimal((*level.mcGamePlayUI())["progressbar.Txt"].value("percent"));
     return done && *done >= 0 && *done <= 100 ? static_cast<int>(100 - *done) : 0;
 }
 

@@ -36,7 +36,7 @@ void ProgressMeter::NProgresscheck1() {
     const bool full = procount_ > 0 && use_.rules.progressIsFull();
     const int frame = full ? frames : std::min(percentage(procount_, frames), frames);
     bar.gotoAndStop(frame);
-    bar["Txt"].setText(percentage(frame, frames));
+    bar["Txt"].setValue("percent", percentage(frame, frames));
 }
 
 void ProgressMeter::savesharedobj(Step& step, int value) {

@@ -159,6 +159,8 @@ public:
     /// Fills the placeholder `{name}`, in every language.
     void setValue(const std::string& name, std::string value);
     void setValue(const std::string& name, int number) { setValue(name, std::to_string(number)); }
+    /// What fills the placeholder `{name}`; empty while nothing does.
+    std::string value(std::string_view name) const;
     /// The stage's language. A jump to a language's label overrules that until the stage's next changes.
     int textLanguage() const;
 

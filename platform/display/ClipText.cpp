@@ -51,4 +51,11 @@ void Clip::setValue(const std::string& name, std::string value) {
     changed();
 }
 
+std::string Clip::value(std::string_view name) const {
+    textArt();
+    if (!text_) return {};
+    const auto found = text_->values.find(name);
+    return found == text_->values.end() ? std::string() : found->second;
+}
+
 }  // namespace brindlemark

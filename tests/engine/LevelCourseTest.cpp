@@ -32,7 +32,7 @@ TEST_F(LevelCourse, PlaysFromTheInstructionsToTheEndAndAgain) {
         t.tap(slotOf(item));
         act("board");
     }
-    EXPECT_EQ(hud("progressbar.Txt").text(), "20");
+    EXPECT_EQ(hud("progressbar.Txt").text(), "20%");
     tap("hatch");
     int seconds = 0;
     t.waitUntil([&] {
@@ -52,7 +52,7 @@ TEST_F(LevelCourse, PlaysFromTheInstructionsToTheEndAndAgain) {
     act("tutorial.nobtn");
     act("key");
     EXPECT_THAT(strip(), ElementsAre(kKey, kCoin));
-    EXPECT_EQ(hud("progressbar.Txt").text(), "5");
+    EXPECT_EQ(hud("progressbar.Txt").text(), "5%");
 }
 
 TEST_F(LevelCourse, ContinuesWhereItWasLeftEvenInMidFlight) {
@@ -193,11 +193,21 @@ TEST_F(LevelCourse, SoundsFollowTheSwitchesAndThePlace) {
 
 TEST_F(LevelCourse, ProgressSlowsNearTheEndAndStopsAtFull) {
     continueWith({{"procount", 85}});
-    for (const char* shown : {"90", "93", "96", "99", "100"}) {
+    for (const char* shown : {"90%", "93%", "96%", "99%", "100%"}) {
         level().progress.NProgresscheck();
         EXPECT_EQ(hud("progressbar.Txt").text(), shown);
     }
     EXPECT_EQ(saved("procount"), 102);
+}
+
+TEST_F(LevelCourse, EachLanguagePutsThePercentSignOnItsOwnSide) {
+    continueWith({{"procount", 35}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"english", "35%"}, {"turkish", "%35"}, {"arabic", "35\u066A"}, {"german", "35\u00A0%"}};
+    for (const auto& [language, shown] : cases) {
+        t.stage().setLanguage(*languageNumber(language));
+        EXPECT_EQ(hud("progressbar.Txt").text(), shown) << language;
+    }
 }
 
 TEST_F(LevelCourse, ATaskIsTickedThenTheNextIsNamed) {

@@ -68,7 +68,7 @@ TEST_F(InALevel, TheExitPanelSaysHowLittleIsLeftFromThirtyPercent) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"29", ""}, {"30", "70%"}, {"99", "1%"}, {"100", ""}, {"soon", ""}};
     for (const auto& [progress, left] : cases) {
-        (*game.level().mcGamePlayUI())["progressbar.Txt"].setText(progress);
+        (*game.level().mcGamePlayUI())["progressbar.Txt"].setValue("percent", progress);
         game.raise(DeviceEvent::BackKey);
         Clip& message = game["exit_panel.mv2.mc"];
         ASSERT_EQ(message.currentFrame(), left.empty() ? 2 : 3) << progress;
@@ -80,7 +80,7 @@ TEST_F(InALevel, TheExitPanelSaysHowLittleIsLeftFromThirtyPercent) {
 
     // Where the sign stands is the language's choice.
     game.platform().stage().setLanguage(*languageNumber("turkish"));
-    (*game.level().mcGamePlayUI())["progressbar.Txt"].setText("35");
+    (*game.level().mcGamePlayUI())["progressbar.Txt"].setValue("percent", 35);
     game.raise(DeviceEvent::BackKey);
     EXPECT_EQ(game["exit_panel.mv2.mc.mc.progress_text"].text(), "%65");
 }

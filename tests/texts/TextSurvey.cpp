@@ -60,21 +60,42 @@ std::vector<PlacedText> itemNames(const TextSurvey& survey) {
     return names;
 }
 
+/// The dialogs that stand in for a phone's services carry this mark, and speak English only.
+bool standsIn(const std::vector<PlacedText>& dialog) {
+    return std::ranges::any_of(dialog, [](const PlacedText& text) { return text.art.key == "standIn.tag"; });
+}
+
+/// What the device says on the game's behalf, such as that a share is on the clipboard.
+void collectGameWords(const Package& device, std::vector<PlacedText>& texts) {
+    for (const auto& [name, layout] : device.symbols) {
+        std::vector<PlacedText> dialog;
+        collect(*layout, 1, device.name + ":" + name, dialog);
+        if (!standsIn(dialog)) std::ranges::move(dialog, std::back_inserter(texts));
+    }
+}
+
 }  // namespace
 
 TextSurvey::TextSurvey() {
+    PackagePtr device;
     for (const char* folder : {"/packages", "/content/android_assets1"}) {
         TestPlatform platform({.packageFolder = buildFolder() + folder});
         for (const fs::path& file : fs::directory_iterator(buildFolder() + folder)) {
-            if (file.extension() != kPackageExtension || file.stem() == "Device") continue;
-            if (PackagePtr opened = platform.loadPackage(file.stem(), Code::Allowed))
+            if (file.extension() != kPackageExtension) continue;
+            PackagePtr opened = platform.loadPackage(file.stem(), Code::Allowed);
+            if (!opened) continue;
+            if (file.stem() == "Device") {
+                device = opened;
+            } else {
                 packages.push_back(opened);
+            }
         }
     }
     for (const PackagePtr& package : packages) {
         for (const auto& [name, layout] : package->symbols)
             collect(*layout, 1, package->name + ":" + name, texts);
     }
+    if (device) collectGameWords(*device, texts);
     std::ranges::move(itemNames(*this), std::back_inserter(texts));
 }
 

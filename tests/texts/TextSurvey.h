@@ -17,11 +17,13 @@ struct PlacedText {
 };
 
 struct TextSurvey {
-    /// Opens the build's packages. Device is left out: its dialogs stand in for a phone's, in English only.
+    /// Opens the build's packages. Device is not among them: most of its dialogs stand in for a phone's, in
+    /// English only.
     TextSurvey();
 
     std::vector<PackagePtr> packages;
-    /// Those of all frames of all layouts, and the item names that code puts on the name plates.
+    /// Those of all frames of all layouts, the item names that code puts on the name plates, and those of the
+    /// device's dialogs that are the game's own.
     std::vector<PlacedText> texts;
 };
 

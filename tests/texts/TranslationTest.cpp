@@ -97,6 +97,9 @@ TEST_P(TranslationTest, EveryTextIsCompleteAndReadable) {
     }
     for (const PlacedText& text : survey.texts) {
         const std::string& key = text.art.key;
+        // Some of them come from a package whose catalogue is not surveyed whole.
+        if (!key.empty())
+            note(key, wordingFault(text.art.catalogue->entries().find(key)->second, GetParam()));
         if (key.empty() && GetParam() != kEnglish) continue;
         note(key.empty() ? text.path : key, fitFault(text, text.art.language.value_or(GetParam())));
     }
@@ -123,6 +126,17 @@ TEST(CatalogueTest, EveryKeyIsShownSomewhere) {
     std::erase_if(unused, [](const std::string& key) { return key.starts_with("mail."); });
     for (const PlacedText& text : survey.texts) unused.erase(text.art.key);
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST(CatalogueTest, TheHudAndTheExitPanelPutThePercentSignAlike) {
+    const TextSurvey survey;
+    const auto texts = [&](std::string_view package, const std::string& key) {
+        const auto found =
+            std::ranges::find(survey.packages, package, [](const PackagePtr& p) { return p->name; });
+        return found == survey.packages.end() ? Catalogue::Translations{}
+                                              : (*found)->catalogue->entries().at(key);
+    };
+    EXPECT_EQ(texts("RandomUI", "hud.percent"), texts("Shell", "exit.percent"));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ const Tour kControls{"controls", {
     {"exit", [](V v) { v.game.tap("popupMc1.continu"); v.game.raise(DeviceEvent::BackKey); }},
     {"little-left", [](V v) {
         v.game.tap("exit_panel.mv2.enter_inside");
-        (*v.game.level().mcGamePlayUI())["progressbar.Txt"].setText("35");
+        (*v.game.level().mcGamePlayUI())["progressbar.Txt"].setValue("percent", 35);
         v.game.raise(DeviceEvent::BackKey);
     }},
     {"menu", [](V v) { v.game.tap("exit_panel.mv2.enter_inside"); v.tapControl("Menu"); }},

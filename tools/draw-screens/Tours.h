@@ -22,6 +22,10 @@ struct Tour {
     std::vector<Scene> scenes;
 };
 
+/// Reaches every scene of the tour in turn, each page of it too, and hands each to `look` once it has waited.
+/// It stops at the first failure, since the scenes after it would not be what they say.
+void takeTour(const Tour& tour, Visitor& visitor, const std::function<void(const Scene&)>& look);
+
 std::vector<Tour> shellTours();
 std::vector<Tour> levelTours();
 std::vector<Tour> economyTours();

@@ -30,17 +30,11 @@ public:
         : request_(request), tour_(std::move(tour)), number_(number), visitor_(request.language) {}
 
     void TestBody() override {
-        for (const Scene& scene : tour_.scenes) {
-            SCOPED_TRACE(scene.name);
-            for (visitor_.page = 1; visitor_.page <= scene.pages && !HasFailure(); ++visitor_.page)
-                visit(scene);
-        }
+        takeTour(tour_, visitor_, [this](const Scene& scene) { draw(scene); });
     }
 
 private:
-    void visit(const Scene& scene) {
-        scene.reach(visitor_);
-        visitor_.game.advance(scene.wait);
+    void draw(const Scene& scene) {
         if (request_.folder.empty()) return;
         const std::string file = request_.folder + "/" + twoDigits(number_) + "-" + tour_.name + "-" +
                                  twoDigits(++pictures_) + "-" + scene.name + ".png";

@@ -89,12 +89,29 @@ public:
         trace(cairo);
         if (style_.outline) {
             setColor(cairo, *style_.outline);
-            cairo_set_line_width(cairo, 2 * kOutlineWidth * size_);
-            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            setOutlineWidth(cairo);
             cairo_stroke_preserve(cairo);
         }
         setColor(cairo, style_.color);
         cairo_fill(cairo);
+    }
+
+    /// From the path's outline alone, so that it does not depend on a pixel grid.
+    Rect ink() const {
+        cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        cairo_t* cairo = cairo_create(surface);
+        trace(cairo);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (style_.outline) {
+            setOutlineWidth(cairo);
+            cairo_stroke_extents(cairo, &left, &top, &right, &bottom);
+        } else {
+            cairo_fill_extents(cairo, &left, &top, &right, &bottom);
+        }
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                static_cast<float>(bottom - top)};
     }
 
 private:
@@ -172,6 +189,11 @@ private:
         }
     }
 
+    void setOutlineWidth(cairo_t* cairo) const {
+        cairo_set_line_width(cairo, 2 * kOutlineWidth * size_);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    }
+
     static void setColor(cairo_t* cairo, Color color) {
         cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
     }
@@ -198,6 +220,10 @@ void openFonts() {
 
 TextFit fitText(const TextStyle& style, const std::string& text, int language) {
     return TextBlock(style, text, language).fit();
+}
+
+Rect inkOf(const TextStyle& style, const std::string& text, int language) {
+    return TextBlock(style, text, language).ink();
 }
 
 float overhangOf(const TextStyle& style) {

@@ -23,6 +23,8 @@ void openFonts();
 /// How `text` comes out in its box, whatever the size of the window.
 TextFit fitText(const TextStyle& style, const std::string& text, int language);
 
+/// Where its letters and their outline come out, in the units of its box.
+Rect inkOf(const TextStyle& style, const std::string& text, int language);
 /// How far accents, tails and the outline may reach beyond the box.
 float overhangOf(const TextStyle& style);
 /// The part `box` of the text, at so many pixels to the unit.
