@@ -123,7 +123,7 @@ struct SavedState {
     SavedFamily<bool> FreeKey{record, "FreeKey", 5};
     Saved<int> videoadcount{record, "videoadcount"};
     Saved<int> videokeyadcount{record, "videokeyadcount"};
-    /// A daily reward is due.
+    /// A day's daily reward is due, or shown and not yet taken from or left.
     Saved<bool> gift_Timer_checked{record, "gift_Timer_checked", true};
     Saved<double> gift_opened_server_Time{record, "gift_opened_server_Time"};
 
