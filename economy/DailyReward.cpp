@@ -126,6 +126,7 @@ void DailyReward::show() {
     panel().show();
     showBalances();
     popIn(*this, panel());
+    noteDate();
     gettime1();
 }
 
@@ -133,6 +134,16 @@ void DailyReward::show() {
 // it again.
 void DailyReward::useUpDay() {
     use_.saved.gift_Timer_checked.set(false);
+}
+
+// Nothing reads the date back; it tells whoever looks at a record when its gifts were last shown.
+void DailyReward::noteDate() {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(sys_time<milliseconds>(use_.platform.device.wallClock()))};
+    SavedState& saved = use_.saved;
+    saved.Day_Before.set(static_cast<int>(static_cast<unsigned>(today.day())));
+    saved.Month_Before.set(static_cast<int>(static_cast<unsigned>(today.month())));
+    saved.Year_Before.set(static_cast<int>(today.year()));
 }
 
 void DailyReward::showBalances() {

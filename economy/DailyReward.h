@@ -54,6 +54,7 @@ private:
     void show();
     /// The day's gifts are no longer on offer: the player has taken one, or left.
     void useUpDay();
+    void noteDate();
     void addLadder(const LadderTerms& terms);
     void tapTile(Ladder& ladder, int slot);
     void rewardLanded();

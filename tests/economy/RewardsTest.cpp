@@ -96,6 +96,12 @@ TEST(DailyReward, IsDueOnlyWhenTheServiceSaysThatMoreThanADayHasPassed) {
         game.launchOn(date);
         EXPECT_EQ(game.shows("Daily_Gift"), due) << date;
         EXPECT_EQ(game.stored().get("gift_opened_server_Time"), due ? 87401 : 1000) << date;
+        // The device's date at the showing.
+        const Map record = game.stored();
+        std::vector<int> dayMonthYear;
+        for (const char* key : {"Day_Before", "Month_Before", "Year_Before"})
+            dayMonthYear.push_back(record.get(key).asInt().value_or(0));
+        EXPECT_THAT(dayMonthYear, due ? ElementsAre(1, 6, 2024) : ElementsAre(0, 0, 0)) << date;
     }
 }
 
