@@ -65,6 +65,27 @@ TEST(EarnPanel, TheClaimPaysWhatThePanelsPageEarnsAtThatMoment) {
     EXPECT_EQ(game.storedWallet(), Balances(50, 1));
 }
 
+TEST(RewardPopup, TheTitlePutsItBackOnItsCoinPageUnlessAClaimIsOnShow) {
+    Player game;
+    game.launchToTitle();
+    game.shell().earnPanel.keyPanel();
+    game.shell().rewardPopups.rewardPopVis(Currency::Keys);
+    const auto reenterTitle = [&] {
+        game.shell().timeline.goTo(ShellState::SelectionLevel);
+        game.advance(1s);
+        game.shell().timeline.goTo(ShellState::Title);
+    };
+    reenterTitle();
+    EXPECT_EQ(game["rewardpop"].currentFrame(), 2);
+    game.tapAndWait("rewardpop.clm1");
+    EXPECT_FALSE(game.shows("rewardpop"));
+    EXPECT_EQ(game.storedWallet(), Balances(50, 1));
+
+    reenterTitle();
+    EXPECT_EQ(game["rewardpop"].currentFrame(), 1);
+    EXPECT_EQ(game["rewardpop.key1"].currentFrame(), 1);
+}
+
 TEST(FirstRun, TheAnswerDecidesTheModeAndLeadsToTheDailyGifts) {
     for (const std::string answer : {"beginer", "expert"}) {
         Player game;
