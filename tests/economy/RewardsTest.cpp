@@ -65,6 +65,25 @@ TEST(EarnPanel, TheClaimPaysWhatThePanelsPageEarnsAtThatMoment) {
     EXPECT_EQ(game.storedWallet(), Balances(50, 1));
 }
 
+TEST(Wallet, KeepsADebtThatARecordBroughtAndShowsItAsNone) {
+    constexpr int kMostKeys = std::numeric_limits<int>::max();
+    const std::tuple<Balances, std::function<void(Wallet&)>, Balances> cases[]{
+        {{-20, -3}, [](Wallet& wallet) { wallet.earn(Currency::Coins, 5); }, {-15, -3}},
+        {{-20, -3}, [](Wallet& wallet) { wallet.earn(Currency::Keys, 1); }, {-20, -2}},
+        {{50, kMostKeys}, [](Wallet& wallet) { wallet.earn(Currency::Keys, 1); }, {50, kMostKeys}},
+        // Help granted without enough coins, as earlier versions allowed, leaves none.
+        {{3, 0}, [](Wallet& wallet) { wallet.spend(5); }, {0, 0}},
+    };
+    for (const auto& [before, change, after] : cases) {
+        Player game;
+        game.preset({{"TotalHintCount", before.first}, {"NewTotalKeyCount", before.second}});
+        game.launchToTitle();
+        change(game.shell().wallet);
+        EXPECT_EQ(game.storedWallet(), after);
+        EXPECT_EQ(game["coins_mc.txtCoins"].text(), std::to_string(std::max(after.first, 0)));
+    }
+}
+
 TEST(RewardPopup, TheTitlePutsItBackOnItsCoinPageUnlessAClaimIsOnShow) {
     Player game;
     game.launchToTitle();
