@@ -1,9 +1,11 @@
 #include "economy/DailyReward.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "economy/Wallet.h"
 #include "economy/daily/LadderTerms.h"
+#include "economy/daily/ServiceDate.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
@@ -19,8 +21,6 @@ namespace brindlemark {
 
 namespace {
 
-constexpr double kSecondsInDay = 86400;
-constexpr double kSecondsInYear = 365 * kSecondsInDay;
 constexpr Time kLoadingNoteTime = 2s;
 constexpr Time kAutocloseDelay = 1500ms;
 
@@ -57,42 +57,39 @@ void DailyReward::askTime(TimeHandler answered) {
     use_.platform.http.send(*this, std::move(request));
 }
 
-bool DailyReward::couldHaveHappened(double seconds) const {
+ServiceDate DailyReward::judge(double now) const {
     const double deviceNow = std::chrono::duration<double>(use_.platform.device.wallClock()).count();
-    return seconds <= deviceNow + kSecondsInYear;
-}
-
-// Only the service's own clock decides. A last showing more than a day after the service's time now cannot
-// have been, and makes the day due like one more than a day before it.
-bool DailyReward::isDue(double now) const {
-    const double since = now - use_.saved.gift_opened_server_Time;
-    return since > kSecondsInDay || since < -kSecondsInDay;
-}
-
-bool DailyReward::dayIsOver() const {
-    return std::ranges::all_of(ladders_, &Ladder::dayIsOver);
+    return judgeServiceDate(now, use_.saved.gift_opened_server_Time, deviceNow);
 }
 
 void DailyReward::gettime() {
     askTime([this](std::optional<double> now) {
         // Until the last showing's time is stored, the day that it used up would be found due again.
         if (!now || storingTime_) return;
-        if (isDue(*now)) {
-            use_.saved.gift_Timer_checked.set(true);
-            return dailyreward();
+        switch (judge(*now)) {
+            case ServiceDate::NewDay:
+                use_.saved.gift_Timer_checked.set(true);
+                return dailyreward();
+            case ServiceDate::Earlier:
+            case ServiceDate::Unvouched:
+                return use_.saved.save(use_.saved.gift_opened_server_Time, *now);
+            case ServiceDate::Garbled:
+            case ServiceDate::SameDay:
+                return;
         }
-        // The game ended while the day's free gifts were on offer.
-        if (!dayIsOver() && !panel().visible()) showOnTitle();
     });
 }
 
-// A time that is years ahead even of a clock set back is refused like a garbled one. The device's clock is no
-// more than that guard: a device a few days behind still stores the service's true time.
+// A day that is shown again, because the game ended before the player took anything, keeps the time of its
+// first showing.
 void DailyReward::gettime1() {
     storingTime_ = true;
     askTime([this](std::optional<double> now) {
         storingTime_ = false;
-        if (now && couldHaveHappened(*now)) use_.saved.save(use_.saved.gift_opened_server_Time, *now);
+        if (!now) return;
+        const ServiceDate date = judge(*now);
+        if (date != ServiceDate::Garbled && date != ServiceDate::SameDay)
+            use_.saved.save(use_.saved.gift_opened_server_Time, *now);
     });
 }
 
@@ -109,7 +106,7 @@ void DailyReward::setUp() {
     panel()["exit_pop.enter_inside"].onClick(*this, [this] { askBeforeLeaving(false); });
     panel()["exit_pop.exit_btn"].onClick(*this, [this] {
         use_.sounds.ClickSound();
-        for (Ladder& ladder : ladders_) ladder.giveUpDay();
+        useUpDay();
         use_.saved.MainStorage();
         panel().hide();
     });
@@ -123,20 +120,30 @@ void DailyReward::addLadder(const LadderTerms& terms) {
         ladder.tile(slot).onClick(*this, [this, &ladder, slot] { tapTile(ladder, slot); });
 }
 
-// A day that is shown again comes back as the player left it, and keeps its time.
 void DailyReward::show() {
-    const bool newDay = use_.saved.gift_Timer_checked;
-    for (Ladder& ladder : ladders_) {
-        if (newDay) ladder.newDay();
-        ladder.startDay();
-    }
+    for (Ladder& ladder : ladders_) ladder.startDay();
     panel()["exit_pop"].hide();
     panel().show();
     showBalances();
     popIn(*this, panel());
-    if (!newDay) return;
-    use_.saved.gift_Timer_checked.set(false);
+    noteDate();
     gettime1();
+}
+
+// Until the player takes a gift or leaves, the day stays on offer, so that a game that ends in between shows
+// it again.
+void DailyReward::useUpDay() {
+    use_.saved.gift_Timer_checked.set(false);
+}
+
+// Nothing reads the date back; it tells whoever looks at a record when its gifts were last shown.
+void DailyReward::noteDate() {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(sys_time<milliseconds>(use_.platform.device.wallClock()))};
+    SavedState& saved = use_.saved;
+    saved.Day_Before.set(static_cast<int>(static_cast<unsigned>(today.day())));
+    saved.Month_Before.set(static_cast<int>(static_cast<unsigned>(today.month())));
+    saved.Year_Before.set(static_cast<int>(today.year()));
 }
 
 void DailyReward::showBalances() {
@@ -147,6 +154,8 @@ void DailyReward::showBalances() {
 void DailyReward::tapTile(Ladder& ladder, int slot) {
     use_.sounds.ClickSound();
     tappedLast_ = &ladder;
+    // Before the gift is paid, so that no write of the file holds the gift with its day still on offer.
+    if (slot == kFreeSlot && ladder.offers(kFreeSlot)) useUpDay();
     if (!ladder.tap(slot)) return;
 
     panel()["load1"].show();

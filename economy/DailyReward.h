@@ -12,6 +12,7 @@ namespace brindlemark {
 class RewardedAdverts;
 class ShellTimeline;
 struct Settings;
+enum class ServiceDate;
 
 class DailyReward : public Owner {
 public:
@@ -43,12 +44,7 @@ private:
     using TimeHandler = std::function<void(std::optional<double> seconds)>;
 
     void askTime(TimeHandler answered);
-    /// Whether the service's time can be true, by the device's clock, which may be well behind.
-    bool couldHaveHappened(double seconds) const;
-    /// Whether the service's time `now` is more than a day away from the last showing's, either way.
-    bool isDue(double now) const;
-    /// Both free gifts of the day are claimed, or the panel was left without them.
-    bool dayIsOver() const;
+    ServiceDate judge(double now) const;
     /// The check request, and the request for the time of a showing.
     void gettime();
     void gettime1();
@@ -56,6 +52,9 @@ private:
     Clip& panel() const;
     void showOnTitle();
     void show();
+    /// The day's gifts are no longer on offer: the player has taken one, or left.
+    void useUpDay();
+    void noteDate();
     void addLadder(const LadderTerms& terms);
     void tapTile(Ladder& ladder, int slot);
     void rewardLanded();

@@ -64,6 +64,14 @@ void RewardPopups::RCoinAnim() {
     });
 }
 
+// A popup on show is left alone: stopping its flight would keep it from ever landing and closing the popup.
+void RewardPopups::putAway() {
+    Clip& popup = rewardpop();
+    if (popup.visible()) return;
+    popup.gotoAndStop(static_cast<int>(Currency::Coins));
+    for (const char* flight : {"coin1", "key1"}) popup[flight].gotoAndStop(1);
+}
+
 void RewardPopups::offerUpdateReward() {
     Clip& panel = use_.timeline["rewardPanel"];
     if (!use_.saved.IsUpdateClicked || use_.updateChecker.version1 != use_.settings.CurrentVer) {

@@ -36,6 +36,8 @@ public:
     /// Shows `rewardPanel` when the player was offered an update and now runs the published version, and
     /// hides it otherwise.
     void offerUpdateReward();
+    /// Puts `rewardpop` back on its coin page with its flights at rest, unless a claim is on show.
+    void putAway();
 
 private:
     Clip& rewardpop() const;

@@ -36,16 +36,24 @@ void Wallet::deposit(Currency currency, int amount) {
     save();
 }
 
+// Only the unlimited help of earlier versions is granted with too few coins, or with a debt. The level sets
+// the balance back to 0 once such help is granted, and so does this.
 void Wallet::spend(int price) {
-    add(Currency::Coins, -price);
+    use_.saved.TotalHintCount.set(std::max(use_.saved.TotalHintCount - price, 0.0));
     updateCoins();
 }
 
+// A debt that a record brought stays a debt, shown as none, and what is earned pays it off first. The keys
+// only stop at the ends of their integer, which they would otherwise pass into the other sign.
 void Wallet::add(Currency currency, double amount) {
+    SavedState& saved = use_.saved;
     if (currency == Currency::Coins) {
-        use_.saved.TotalHintCount.set(asBalance(coins() + amount));
+        saved.TotalHintCount.set(saved.TotalHintCount + amount);
     } else {
-        use_.saved.NewTotalKeyCount.set(asBalance(keys() + amount));
+        constexpr auto kLeast = static_cast<double>(std::numeric_limits<int>::min());
+        constexpr auto kMost = static_cast<double>(std::numeric_limits<int>::max());
+        saved.NewTotalKeyCount.set(
+            static_cast<int>(std::clamp(saved.NewTotalKeyCount + amount, kLeast, kMost)));
     }
 }
 

@@ -84,8 +84,8 @@ public:
     Notices notices{
         {settings, saved, timeline, sounds, levelSelection, rateUs, analytics, promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
-                             linkConfirmation, wallet, earnPanel, dailyReward, firstRunChoice, signIn,
-                             newsPanel, hostedLevel}};
+                             linkConfirmation, wallet, earnPanel, dailyReward, rewardPopups, firstRunChoice,
+                             signIn, newsPanel, hostedLevel}};
     SettingsPanel settingsPanel{{platform, saved, timeline, sounds, links, notices, privacyPages, rateUs,
                                  signIn, cloudSave, advertSetup, feedback}};
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};

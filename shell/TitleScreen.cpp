@@ -3,6 +3,7 @@
 #include "economy/DailyReward.h"
 #include "economy/EarnPanel.h"
 #include "economy/FirstRunChoice.h"
+#include "economy/RewardPopups.h"
 #include "economy/Wallet.h"
 #include "levelroad/HostedLevel.h"
 #include "platform/Platform.h"
@@ -43,6 +44,7 @@ void TitleScreen::enter() {
     use_.dailyReward.showWaitingReward();
     // The question follows a player who is quick to leave, so that the first level's free help is not missed.
     use_.platform.loop.after(*this, kFirstRunDelay, [this] { use_.firstRunChoice.Begpop_Fun(); });
+    use_.rewardPopups.putAway();
     use_.timeline.outerfalse();
     use_.wallet.updateCoins();
 }

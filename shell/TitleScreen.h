@@ -13,6 +13,7 @@ class LinkConfirmation;
 class Links;
 class NewsPanel;
 class Notices;
+class RewardPopups;
 class SettingsPanel;
 class ShellTimeline;
 class SignIn;
@@ -35,6 +36,7 @@ public:
         Wallet& wallet;
         EarnPanel& earnPanel;
         DailyReward& dailyReward;
+        RewardPopups& rewardPopups;
         FirstRunChoice& firstRunChoice;
         SignIn& signIn;
         NewsPanel& newsPanel;

@@ -48,23 +48,14 @@ bool Ladder::isClaimed(int slot) const {
     return (use_.saved.*terms_.claimed).at(slot);
 }
 
-void Ladder::newDay() {
-    (use_.saved.*terms_.claimed).setAt(kFreeSlot, false);
-}
-
 void Ladder::startDay() {
     for (int slot = 1; slot <= kLadderSlots; ++slot)
         tile(slot).gotoAndStop(slot == kFreeSlot ? kAvailable : kWaiting);
     use_.panel[terms_.loader].gotoAndStop(kFreeSlot);
-    if (isClaimed(kFreeSlot)) btn_Changed();
 }
 
-bool Ladder::dayIsOver() const {
-    return isClaimed(kFreeSlot);
-}
-
-void Ladder::giveUpDay() {
-    (use_.saved.*terms_.claimed).setAt(kFreeSlot, true);
+bool Ladder::offers(int slot) const {
+    return tile(slot).currentFrame() == kAvailable;
 }
 
 bool Ladder::freeSlotIsClaimed() const {
@@ -72,7 +63,7 @@ bool Ladder::freeSlotIsClaimed() const {
 }
 
 bool Ladder::tap(int slot) {
-    if (tile(slot).currentFrame() != kAvailable) return false;
+    if (!offers(slot)) return false;
     if (slot == kFreeSlot) {
         grant(slot);
         return false;

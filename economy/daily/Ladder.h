@@ -29,15 +29,11 @@ public:
     Ladder(const Neighbours& neighbours, const LadderTerms& terms, std::function<void()> landed);
 
     Clip& tile(int slot) const;
-    /// A new day, whose free slot can be claimed again.
-    void newDay();
-    /// Offers the free slot, and makes the others wait for it. Shown again on the same day, the free slot
-    /// is as it was left.
+    /// Offers the free slot, whether or not it was claimed on an earlier day, and makes the others wait.
     void startDay();
+    /// The slot's tile can be tapped.
+    bool offers(int slot) const;
     bool freeSlotIsClaimed() const;
-    /// The day's free slot is claimed, or was given up.
-    bool dayIsOver() const;
-    void giveUpDay();
 
     /// Pays the free slot, or selects another. Says whether the tap calls for an advert.
     bool tap(int slot);

@@ -123,9 +123,13 @@ struct SavedState {
     SavedFamily<bool> FreeKey{record, "FreeKey", 5};
     Saved<int> videoadcount{record, "videoadcount"};
     Saved<int> videokeyadcount{record, "videokeyadcount"};
-    /// A daily reward is due.
+    /// A day's daily reward is due, or shown and not yet taken from or left.
     Saved<bool> gift_Timer_checked{record, "gift_Timer_checked", true};
     Saved<double> gift_opened_server_Time{record, "gift_opened_server_Time"};
+    /// The device's date at the last showing of the daily reward, month from 1.
+    Saved<int> Day_Before{record, "Day_Before"};
+    Saved<int> Month_Before{record, "Month_Before"};
+    Saved<int> Year_Before{record, "Year_Before"};
 
     // Online services
 

@@ -184,6 +184,16 @@ TEST(PaidHelp, WhatWasBoughtIsFreeAfterARestartEvenWithoutCoins) {
     }
 }
 
+TEST(PaidHelp, ABeginnersFreeSolutionFillsTheChestOnceHoweverOftenItIsWatched) {
+    Shopper game;
+    game.enter(100, {{"Expert_var", false}, {"Beginner_var", true}});
+    game.openPuzzle();
+    for (int time = 0; time < 3; ++time) kSolution.ask(game);
+    EXPECT_EQ(game.links().size(), 3U);
+    EXPECT_EQ(game.spent(), 20);
+    EXPECT_EQ(game.storedCoins(), 100);
+}
+
 TEST(PaidHelp, TheHintBoxStaysTickedAndThenChargesWithoutAsking) {
     Shopper game;
     game.enter(50);

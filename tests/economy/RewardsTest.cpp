@@ -65,6 +65,46 @@ TEST(EarnPanel, TheClaimPaysWhatThePanelsPageEarnsAtThatMoment) {
     EXPECT_EQ(game.storedWallet(), Balances(50, 1));
 }
 
+TEST(Wallet, KeepsADebtThatARecordBroughtAndShowsItAsNone) {
+    constexpr int kMostKeys = std::numeric_limits<int>::max();
+    const std::tuple<Balances, std::function<void(Wallet&)>, Balances> cases[]{
+        {{-20, -3}, [](Wallet& wallet) { wallet.earn(Currency::Coins, 5); }, {-15, -3}},
+        {{-20, -3}, [](Wallet& wallet) { wallet.earn(Currency::Keys, 1); }, {-20, -2}},
+        {{50, kMostKeys}, [](Wallet& wallet) { wallet.earn(Currency::Keys, 1); }, {50, kMostKeys}},
+        // Help granted without enough coins, as earlier versions allowed, leaves none.
+        {{3, 0}, [](Wallet& wallet) { wallet.spend(5); }, {0, 0}},
+    };
+    for (const auto& [before, change, after] : cases) {
+        Player game;
+        game.preset({{"TotalHintCount", before.first}, {"NewTotalKeyCount", before.second}});
+        game.launchToTitle();
+        change(game.shell().wallet);
+        EXPECT_EQ(game.storedWallet(), after);
+        EXPECT_EQ(game["coins_mc.txtCoins"].text(), std::to_string(std::max(after.first, 0)));
+    }
+}
+
+TEST(RewardPopup, TheTitlePutsItBackOnItsCoinPageUnlessAClaimIsOnShow) {
+    Player game;
+    game.launchToTitle();
+    game.shell().earnPanel.keyPanel();
+    game.shell().rewardPopups.rewardPopVis(Currency::Keys);
+    const auto reenterTitle = [&] {
+        game.shell().timeline.goTo(ShellState::SelectionLevel);
+        game.advance(1s);
+        game.shell().timeline.goTo(ShellState::Title);
+    };
+    reenterTitle();
+    EXPECT_EQ(game["rewardpop"].currentFrame(), 2);
+    game.tapAndWait("rewardpop.clm1");
+    EXPECT_FALSE(game.shows("rewardpop"));
+    EXPECT_EQ(game.storedWallet(), Balances(50, 1));
+
+    reenterTitle();
+    EXPECT_EQ(game["rewardpop"].currentFrame(), 1);
+    EXPECT_EQ(game["rewardpop.key1"].currentFrame(), 1);
+}
+
 TEST(FirstRun, TheAnswerDecidesTheModeAndLeadsToTheDailyGifts) {
     for (const std::string answer : {"beginer", "expert"}) {
         Player game;
@@ -96,26 +136,93 @@ TEST(DailyReward, IsDueOnlyWhenTheServiceSaysThatMoreThanADayHasPassed) {
         game.launchOn(date);
         EXPECT_EQ(game.shows("Daily_Gift"), due) << date;
         EXPECT_EQ(game.stored().get("gift_opened_server_Time"), due ? 87401 : 1000) << date;
+        // The device's date at the showing.
+        const Map record = game.stored();
+        std::vector<int> dayMonthYear;
+        for (const char* key : {"Day_Before", "Month_Before", "Year_Before"})
+            dayMonthYear.push_back(record.get(key).asInt().value_or(0));
+        EXPECT_THAT(dayMonthYear, due ? ElementsAre(1, 6, 2024) : ElementsAre(0, 0, 0)) << date;
     }
 }
 
-TEST(DailyReward, ATimeFromFarAheadLocksNoDayOut) {
-    // The device's clock stands in June 2024.
-    const std::pair<double, const char*> cases[]{{1000, "4102444800"},     // 2100
-                                                 {1000, "1717243200000"},  // milliseconds
-                                                 {1000, "1e29"},
-                                                 {4102444800, "1717243200"}};
-    for (const auto& [stored, date] : cases) {
-        Player game;
-        game.preset({{"gift_opened_server_Time", stored}});
-        game.launchOn(date);
-        EXPECT_TRUE(game.shows("Daily_Gift")) << date;
-        EXPECT_LT(game.stored().get("gift_opened_server_Time").asNumber().value(), 1717243200 + 86400)
-            << date;
+// The device's clock stands at noon on 1 June 2024.
+constexpr double kNow = 1717243200;
+constexpr double kDay = 86400;
+constexpr double kYear = 365 * kDay;
 
-        game.restart();
-        game.launchOn("1717400000");
-        EXPECT_TRUE(game.shows("Daily_Gift")) << date;
+std::string dateAt(double seconds) {
+    return std::to_string(static_cast<long long>(seconds));
+}
+
+TEST(DailyReward, PaysOnlyForADayThatTheServiceSaysHasPassedAndNeverForADoubtfulTime) {
+    struct Launch {
+        std::string date;
+        bool shows;
+        double storedAfter;
+    };
+    struct Case {
+        const char* name;
+        double stored;
+        /// How far the device's clock is behind the service's.
+        double behind;
+        std::vector<Launch> launches;
+    };
+    const Case cases[]{
+        {"far ahead",
+         kNow - 2 * kDay,
+         0,
+         {{"4102444800", false, 4102444800},
+          {dateAt(kNow), false, kNow},
+          {dateAt(kNow + kDay + 1), true, kNow + kDay + 1}}},
+        {"garbled",
+         kNow - kDay / 2,
+         0,
+         {{"-1", false, kNow - kDay / 2},
+          {"0", false, kNow - kDay / 2},
+          {"1717243200000", false, kNow - kDay / 2},
+          {"1e29", false, kNow - kDay / 2},
+          {dateAt(kNow), false, kNow - kDay / 2}}},
+        {"two days ahead, then true",
+         kNow - 1.5 * kDay,
+         0,
+         {{dateAt(kNow + 2 * kDay), true, kNow + 2 * kDay},
+          {dateAt(kNow), false, kNow},
+          {dateAt(kNow + kDay), false, kNow},
+          {dateAt(kNow + kDay + 1), true, kNow + kDay + 1}}},
+        {"a stored time from far ahead",
+         4102444800,
+         0,
+         {{dateAt(kNow), false, kNow}, {dateAt(kNow + 2 * kDay), true, kNow + 2 * kDay}}},
+        {"device two years behind",
+         kNow - 2 * kDay,
+         2 * kYear,
+         {{dateAt(kNow), true, kNow},
+          {dateAt(kNow + 60), false, kNow},
+          {dateAt(kNow + kDay + 1), true, kNow + kDay + 1}}},
+        {"device two years behind, nothing stored",
+         0,
+         2 * kYear,
+         {{dateAt(kNow), false, kNow},
+          {dateAt(kNow + 60), false, kNow},
+          {dateAt(kNow + kDay + 1), true, kNow + kDay + 1}}},
+    };
+    for (const Case& c : cases) {
+        Player game;
+        game.preset({{"gift_opened_server_Time", c.stored}});
+        for (const Launch& launch : c.launches) {
+            game.restart();
+            game.platform().device().setWallClock(
+                std::chrono::milliseconds(static_cast<long long>((kNow - c.behind) * 1000)));
+            game.launchOn(launch.date);
+            EXPECT_EQ(game.shows("Daily_Gift"), launch.shows) << c.name << ", " << launch.date;
+            EXPECT_EQ(game.stored().get("gift_opened_server_Time").asNumber().value_or(-1),
+                      launch.storedAfter)
+                << c.name << ", " << launch.date;
+            if (game.shows("Daily_Gift")) {
+                game.tap("Daily_Gift.btnClose");
+                game.tap("Daily_Gift.exit_pop.exit_btn");
+            }
+        }
     }
 }
 
@@ -134,24 +241,32 @@ TEST(DailyReward, ADeviceWhoseClockIsBehindGetsOneShowingADay) {
     }
 }
 
-TEST(DailyReward, AGiftLeftWaitingByAGameThatEndedComesBackThatDayAndOnlyIt) {
+TEST(DailyReward, AShowingLeftUnansweredByAGameThatEndedComesBackAndAClaimUsesUpTheDay) {
     Player game;
     game.launchOn("1000000");
-    game.tapAndWait("Daily_Gift.c1");
-    EXPECT_EQ(game.storedWallet(), Balances(55, 0));
+    ASSERT_TRUE(game.shows("Daily_Gift"));
     game.restart();
     game.launchOn("1000100");
     ASSERT_TRUE(game.shows("Daily_Gift"));
     game.tapAndWait("Daily_Gift.c1");
-    game.tapAndWait("Daily_Gift.k1");
-    EXPECT_EQ(game.storedWallet(), Balances(55, 1));
-    game.advance(3s);
-    EXPECT_FALSE(game.shows("Daily_Gift"));
-
-    for (const char* date : {"1000200", "1050000"}) {
+    EXPECT_EQ(game.storedWallet(), Balances(55, 0));
+    // The day counts from its first showing.
+    const std::pair<const char*, bool> later[]{{"1000200", false}, {"1086401", true}};
+    for (const auto& [date, due] : later) {
         game.restart();
         game.launchOn(date);
-        EXPECT_FALSE(game.shows("Daily_Gift")) << date;
+        EXPECT_EQ(game.shows("Daily_Gift"), due) << date;
+    }
+}
+
+TEST(DailyReward, TheFreeSlotsFlagsOpenNoPanelOnADayThatIsUsedUp) {
+    // Whatever a record of an earlier version, or a cloud copy, says of them.
+    const std::pair<bool, bool> flags[]{{true, false}, {false, true}, {false, false}};
+    for (const auto& [coin, key] : flags) {
+        Player game;
+        game.preset({{"FreeCoin1", coin}, {"FreeKey1", key}, {"gift_opened_server_Time", 1000000}});
+        game.launchOn("1000100");
+        EXPECT_FALSE(game.shows("Daily_Gift")) << coin << key;
     }
 }
 
