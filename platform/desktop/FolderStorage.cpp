@@ -86,6 +86,13 @@ bool FolderStorage::remove(std::string_view name) {
     return isPlainName(name) && ::unlink(pathOf(name).c_str()) == 0;
 }
 
+// A rename replaces a file or a link of any kind, but not a folder.
+bool FolderStorage::isBlocked(std::string_view name) const {
+    std::error_code error;
+    return isPlainName(name) &&
+           std::filesystem::is_directory(std::filesystem::symlink_status(pathOf(name), error));
+}
+
 std::string FolderStorage::pathOf(std::string_view name) const {
     return std::filesystem::path(folder_) / name;
 }

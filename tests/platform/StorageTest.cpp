@@ -97,6 +97,20 @@ TEST(Storage, AWriteReplacesWhateverStandsUnderItsTemporaryName) {
     EXPECT_FALSE(std::filesystem::exists(outside.path() + "/made.txt"));
 }
 
+TEST(Storage, OnlyAFolderBlocksTheWritesUnderItsName) {
+    const TemporaryFolder folder;
+    FolderStorage storage(folder.path());
+    std::filesystem::create_directories(folder.path() + "/level.pkg/inner");
+    std::filesystem::create_symlink(folder.path() + "/elsewhere", folder.path() + "/linked.pkg");
+    folder.write("old.pkg", "old");
+    EXPECT_FALSE(storage.write("level.pkg", toBytes("new")));
+    EXPECT_TRUE(storage.isBlocked("level.pkg"));
+    for (const char* name : {"linked.pkg", "old.pkg", "missing.pkg", "../escaped"}) {
+        EXPECT_FALSE(storage.isBlocked(name)) << name;
+    }
+    EXPECT_TRUE(storage.write("linked.pkg", toBytes("new")));
+}
+
 TEST(Storage, AnOversizedFileIsNotRead) {
     const TemporaryFolder folder;
     std::filesystem::resize_file(folder.write("huge.pkg", ""), Storage::kMaxFileSize + 1);
