@@ -198,6 +198,22 @@ TEST(Leaving, AGameThatIsKilledKeepsTheStepsTakenInTheLevel) {
     EXPECT_EQ(game.storedProgress(2).get("saved"), "saved");
 }
 
+// What a level keeps is what is stored, unless the level stores another record later in the same event.
+TEST(Leaving, TheRecordThatALevelKeepsIsTheOneStored) {
+    Road game;
+    game.continueAtHatch(2);
+    LevelHost& host = game.shell().shellHost;
+    const Map kept{{"saved", "saved"}, {"labelname", "main1"}, {"key", 7}};
+    host.keepProgress(kept);
+    game.advance(100ms);
+    EXPECT_EQ(game.storedProgress(2), kept);
+
+    host.keepProgress(kept);
+    host.storeData1({});
+    game.advance(100ms);
+    EXPECT_TRUE(game.storedProgress(2).empty());
+}
+
 TEST(Leaving, RestartEmptiesTheRecordAndLoadsTheLevelAgain) {
     Road game;
     game.continueAtHatch(2);
