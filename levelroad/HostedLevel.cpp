@@ -117,6 +117,7 @@ void HostedLevel::keepProgress(const Map& record) {
     pendingKeep_.release();
     use_.platform.loop.post(pendingKeep_, [this, record] {
         store(record);
+        use_.saved.MainStorage();
     });
 }
 

@@ -68,7 +68,8 @@ public:
     /// The hosted level's record, and its replacement. A replacement outranks a record kept before it.
     Map record() const { return record_; }
     void storeData1(const Map& record);
-    /// Stores the hosted level's record once the event that saved progress into it is over.
+    /// Stores the hosted level's record once the event that saved progress into it is over, and with it the
+    /// main record, whose copy of the level's range would otherwise lag until the next pause.
     void keepProgress(const Map& record);
 
     /// Wires Play and Continue on the level's title page.
