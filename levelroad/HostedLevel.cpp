@@ -101,15 +101,23 @@ void HostedLevel::eneryadded(Clip& titlePage) {
 }
 
 void HostedLevel::storeData1(const Map& record) {
+    pendingKeep_.release();
+    store(record);
+}
+
+void HostedLevel::store(const Map& record) {
     record_ = record;
     use_.levelRecords.storeData1(record);
 }
 
-// Steps often come several to a tap, and one write serves them all.
-void HostedLevel::keepProgress() {
+// Steps often come several to a tap, and one write serves them all. A level's code may still run for the
+// rest of the event in which it was left, and keeps nothing then.
+void HostedLevel::keepProgress(const Map& record) {
+    if (!gamecontainer_) return;
     pendingKeep_.release();
-    use_.platform.loop.post(pendingKeep_, [this] {
-        if (gamecontainer_) storeData1(gamecontainer_->record());
+    use_.platform.loop.post(pendingKeep_, [this, record] {
+        store(record);
+        use_.saved.MainStorage();
     });
 }
 
@@ -158,7 +166,6 @@ void HostedLevel::MainMenu(LevelHost::Exit exit) {
 }
 
 void HostedLevel::unload() {
-    pendingKeep_.release();
     storeData1(gamecontainer_->record());
     std::exchange(gamecontainer_, nullptr)->retire();
     MainRefMc_->removeFromParent();

@@ -65,11 +65,12 @@ public:
     /// Empties the hosted level's record and state, and shows its instructions.
     void startOver();
 
-    /// The hosted level's record, and its replacement.
+    /// The hosted level's record, and its replacement. A replacement outranks a record kept before it.
     Map record() const { return record_; }
     void storeData1(const Map& record);
-    /// Stores the hosted level's record once the event that saved progress into it is over.
-    void keepProgress();
+    /// Stores the hosted level's record once the event that saved progress into it is over, and with it the
+    /// main record, whose copy of the level's range would otherwise lag until the next pause.
+    void keepProgress(const Map& record);
 
     /// Wires Play and Continue on the level's title page.
     void eneryadded(Clip& titlePage);
@@ -86,6 +87,7 @@ private:
     void displayToStartGame();
     void getAccess();
     void unload();
+    void store(const Map& record);
     /// Empties the record of the level just left, and loads it again.
     void FromccodeNplayagnfn();
 

@@ -97,6 +97,7 @@ void LoadingPage::download() {
          .onStored = [this] { jusDisplay(); },
          .onFailure = [this] { showFailure(&LoadingPage::download); },
          .onNoRoom = [this] { showFailure(&LoadingPage::download, kNoRoom); },
+         .onBlocked = [this] { showFailure(&LoadingPage::download, kBlocked); },
          .onRefused = [this] { showFailure(&LoadingPage::download, kUnpublished); }});
 }
 

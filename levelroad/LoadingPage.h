@@ -34,7 +34,7 @@ private:
     /// One way to get the level, which the retry button takes again.
     using Attempt = void (LoadingPage::*)();
     /// The frames of the failure text.
-    enum Message { kFailed = 1, kUnpublished = 2, kNoRoom = 3 };
+    enum Message { kFailed = 1, kUnpublished = 2, kNoRoom = 3, kBlocked = 4 };
 
     Clip& page() const;
     /// A player who has left the page no longer waits for its level.

@@ -49,6 +49,8 @@ void PackageDownload::DownloadComplete_handler(const Transfer& transfer, Folder 
             return transfer.handlers.onFailure();
         case StoredPackages::Storing::NoRoom:
             return transfer.handlers.onNoRoom();
+        case StoredPackages::Storing::Blocked:
+            return transfer.handlers.onBlocked();
         case StoredPackages::Storing::Kept:
             break;
     }

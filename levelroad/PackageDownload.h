@@ -33,6 +33,8 @@ public:
         std::function<void()> onFailure;
         /// The package arrived, but the device had no room to keep it.
         std::function<void()> onNoRoom;
+        /// The package arrived, but something that the game cannot replace stands where it is kept.
+        std::function<void()> onBlocked;
         /// Both folders answered, and neither offers the package.
         std::function<void()> onRefused;
     };

@@ -77,8 +77,8 @@ void ShellHost::storeData1(Map record) {
     use_.hostedLevel.storeData1(record);
 }
 
-void ShellHost::keepProgress(Map /*record*/) {
-    use_.hostedLevel.keepProgress();
+void ShellHost::keepProgress(Map record) {
+    use_.hostedLevel.keepProgress(record);
 }
 
 void ShellHost::levelplaycontxy() {

@@ -30,7 +30,9 @@ bool StoredPackages::hasSoundPackage(int level) {
 StoredPackages::Storing StoredPackages::store(int level, const Bytes& bytes) {
     if (!use_.platform.packages.check(bytes, packageName(level), Code::Allowed))
         return Storing::FailsTheCheck;
-    return use_.platform.storage.write(packageFile(level), bytes) ? Storing::Kept : Storing::NoRoom;
+    Storage& storage = use_.platform.storage;
+    if (storage.write(packageFile(level), bytes)) return Storing::Kept;
+    return storage.isBlocked(packageFile(level)) ? Storing::Blocked : Storing::NoRoom;
 }
 
 void StoredPackages::DeleteFile(int level) {

@@ -28,9 +28,10 @@ public:
     bool isPackaged(int level) const;
     /// Whether the level's package is stored and passes the integrity check. One that fails it is deleted.
     bool hasSoundPackage(int level);
-    enum class Storing { Kept, FailsTheCheck, NoRoom };
+    enum class Storing { Kept, FailsTheCheck, NoRoom, Blocked };
     /// Stores `bytes` as the level's package, unless they fail the integrity check. A write that fails is
-    /// taken for a full disk, the one failure that a player can remedy.
+    /// taken for a full disk, unless something that no write replaces stands under the package's name:
+    /// both are failures that a player can remedy.
     Storing store(int level, const Bytes& bytes);
 
     void DeleteFile(int level);

@@ -26,6 +26,9 @@ public:
     virtual bool write(std::string_view name, std::span<const std::uint8_t> content) = 0;
     // True when there was such a file and it is gone.
     virtual bool remove(std::string_view name) = 0;
+    // Whether something that is not a file, such as a folder, stands under the name, so that no write
+    // can replace it. It tells the player what to remove, where a failed write would look like a full disk.
+    virtual bool isBlocked(std::string_view name) const = 0;
 
     // The file's AMF 3 value. Nothing when the file is missing, empty or damaged.
     std::optional<Value> readObject(std::string_view name) const;

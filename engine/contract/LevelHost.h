@@ -57,8 +57,9 @@ public:
     virtual Map levelRecord() = 0;
     /// Makes `record` the current level's and writes it to its file.
     virtual void storeData1(Map record) = 0;
-    /// The level has saved progress into `record`. It is written soon, so that a game that is ended
-    /// without warning keeps it.
+    /// The level has saved progress into `record`, its own record. The shell stores it as `storeData1` does,
+    /// once the event is over, so that a game that is ended without warning keeps it. A `storeData1` later
+    /// in the same event outranks it.
     virtual void keepProgress(Map record) { storeData1(std::move(record)); }
     /// Moves the container's own Play and Continue buttons out of view.
     virtual void levelplaycontxy() = 0;

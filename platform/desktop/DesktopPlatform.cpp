@@ -28,13 +28,18 @@ void reportAbsorbed(const std::string& error) {
     std::cerr << "absorbed error: " << error << '\n';
 }
 
+std::string storageFolderOf(const DesktopOptions& options) {
+    return options.storageFolder.empty() ? storageFolder() : options.storageFolder;
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : loop_(reportAbsorbed),
       window_(options.title),
       applicationFiles_(applicationFolder()),
-      storage_(options.storageFolder.empty() ? storageFolder() : options.storageFolder),
+      storage_(storageFolderOf(options)),
+      claim_(storageFolderOf(options)),
       packages_(loop_, applicationFiles_, storage_, http_, options.publicKey),
       platform_{loop_, stages_.game(), audio_, storage_, http_, packages_, device_} {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -50,6 +55,11 @@ int DesktopPlatform::run() {
 bool DesktopPlatform::prepare() {
     if (!window_.failure().empty()) {
         device_.exitWithError("The window cannot be opened: " + window_.failure());
+        return false;
+    }
+    // Said before anything is loaded, and so in none of the game's own languages.
+    if (!claim_.isOurs()) {
+        device_.exitWithError("Brindlemark is already running.");
         return false;
     }
     dialogs_.open(errands_, "windowIcon", [this](Clip& icon) {

@@ -9,6 +9,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DeviceDialogs.h"
+#include "platform/desktop/FolderClaim.h"
 #include "platform/desktop/FolderStorage.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/MixerAudio.h"
@@ -45,7 +46,7 @@ public:
 
     // For a program that plays the game, and so turns the main loop by itself.
 
-    /// In place of `run`. False when the window could not be opened.
+    /// In place of `run`. False when the window could not be opened, or another game uses the storage folder.
     bool prepare();
     /// Sleeps until something is due, but no longer than `longestSleep`, and then does all that is due.
     TurnReport turn(Time longestSleep);
@@ -68,6 +69,7 @@ private:
     GameWindow window_;
     MixerAudio audio_;
     FolderStorage applicationFiles_, storage_;
+    FolderClaim claim_;
     CurlHttp http_{loop_};
     PackageLoader packages_;
     StageStack stages_{loop_};

@@ -22,8 +22,13 @@ bool writeAll(int file, std::span<const std::uint8_t> content) {
     return true;
 }
 
+/// Whatever stands under the temporary name goes first, and the file is made anew: a link planted there
+/// would otherwise have an outside file written through it, and then renamed into the game's place.
 bool writeAndSync(const std::string& path, std::span<const std::uint8_t> content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    const int file =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return false;
     const bool synced = writeAll(file, content) && ::fsync(file) == 0;
     return ::close(file) == 0 && synced;
@@ -79,6 +84,13 @@ bool FolderStorage::write(std::string_view name, std::span<const std::uint8_t> c
 
 bool FolderStorage::remove(std::string_view name) {
     return isPlainName(name) && ::unlink(pathOf(name).c_str()) == 0;
+}
+
+// A rename replaces a file or a link of any kind, but not a folder.
+bool FolderStorage::isBlocked(std::string_view name) const {
+    std::error_code error;
+    return isPlainName(name) &&
+           std::filesystem::is_directory(std::filesystem::symlink_status(pathOf(name), error));
 }
 
 std::string FolderStorage::pathOf(std::string_view name) const {

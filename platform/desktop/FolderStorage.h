@@ -20,6 +20,7 @@ public:
     std::optional<Bytes> read(std::string_view name) const override;
     bool write(std::string_view name, std::span<const std::uint8_t> content) override;
     bool remove(std::string_view name) override;
+    bool isBlocked(std::string_view name) const override;
 
 private:
     std::string pathOf(std::string_view name) const;

@@ -13,7 +13,7 @@ std::optional<Bytes> MemoryStorage::read(std::string_view name) const {
 }
 
 bool MemoryStorage::write(std::string_view name, std::span<const std::uint8_t> content) {
-    if (!writable || !isPlainName(name) || content.size() > kMaxFileSize) return false;
+    if (!writable || !isPlainName(name) || isBlocked(name) || content.size() > kMaxFileSize) return false;
     files_.insert_or_assign(std::string(name), Bytes(content.begin(), content.end()));
     return true;
 }

@@ -31,13 +31,14 @@ bool MainRecord::write() {
 
 bool MainRecord::keepDamaged() {
     if (!damaged_) return true;
-    // When every copy is taken, the last one gives way.
-    int number = 1;
-    while (number < kDamagedCopies && storage_.exists(damagedCopy(number)) &&
-           storage_.read(damagedCopy(number)) != damaged_) {
-        ++number;
+    // No kept copy is ever written over. With every name taken, the damaged file stays as the main file,
+    // and nothing is saved until the player frees a name.
+    for (int number = 1; number <= kDamagedCopies && damaged_; ++number) {
+        const std::string copy = damagedCopy(number);
+        if (storage_.exists(copy) ? storage_.read(copy) == damaged_ : storage_.write(copy, *damaged_)) {
+            damaged_.reset();
+        }
     }
-    if (storage_.write(damagedCopy(number), *damaged_)) damaged_.reset();
     return !damaged_;
 }
 

@@ -18,7 +18,7 @@ class MainRecord {
 public:
     static constexpr std::string_view kFile = "Brindlemarkrooms.conf";
     /// A file that could not be read is copied to the first free one of these before the main file is
-    /// replaced, so that a damaged game can still be mended by hand.
+    /// replaced, so that a damaged game can still be mended by hand. While none is free, it is not replaced.
     static constexpr int kDamagedCopies = 9;
     static std::string damagedCopy(int number);
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/desktop/FolderClaim.h"
 #include "platform/desktop/FolderStorage.h"
 #include "platform/record/Amf3.h"
 #include "shell/saved/MainRecord.h"
@@ -53,8 +54,10 @@ public:
         return contents;
     }
 
+    /// Hidden files, but for the running game's claim on the folder.
     std::size_t strayFiles() const {
-        return std::distance(std::filesystem::directory_iterator(folder), {}) - files().size();
+        const bool claimed = std::filesystem::exists(folder + "/" + std::string(FolderClaim::kClaimFile));
+        return std::distance(std::filesystem::directory_iterator(folder), {}) - files().size() - claimed;
     }
 
 private:
@@ -128,6 +131,26 @@ TEST(Saving, AKilledGameLeavesEachFileOldOrNew) {
 
     std::cout << tally.kills << " kills, " << tally.inAWrite << " of them in a write\n";
     EXPECT_GE(tally.inAWrite, wanted);
+}
+
+// Two games on one folder would each write their own record back over the other's.
+TEST(Saving, ASecondGameOnTheSameFolderEndsWithoutWritingAndAKilledOneLeavesItFree) {
+    const TemporaryFolder home;
+    const Installation installed(home.path());
+    RunningGame first(installed.folder);
+    ASSERT_TRUE(first.waitForWrite());
+    std::this_thread::sleep_for(kUntilClosingSaves);
+    const auto old = installed.files();
+    {
+        RunningGame second(installed.folder);
+        ASSERT_FALSE(second.waitForWrite()) << "the second game writes";
+        EXPECT_FALSE(second.endsWell());
+    }
+    EXPECT_TRUE(installed.files() == old);
+
+    first.kill();
+    RunningGame next(installed.folder);
+    EXPECT_TRUE(next.waitForWrite()) << "the killed game still holds the folder";
 }
 
 void expectARunToChangeNothing(const Installation& installed, rlim_t largestFile) {

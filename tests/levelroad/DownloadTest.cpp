@@ -214,17 +214,39 @@ TEST_F(Download, AStoredFileThatFailsTheCheckIsFetchedAgain) {
     }
 }
 
-TEST_F(Download, FullStorageFailsOnceInsteadOfDownloadingInALoop) {
-    game.files().writable = false;
-    play();
-    game.advance(10s);
-    EXPECT_THAT(asked(), ElementsAre("primary"));
-    // It says what the player can do about it.
-    EXPECT_EQ(game["loading.txtInfo1"].currentFrame(), 3);
-    EXPECT_THAT(game["loading.txtInfo1.txt"].text(), testing::HasSubstr("no room"));
-    game.files().writable = true;
-    tapAndWait("loading.refresBtn");
-    EXPECT_TRUE(continuedInItsRoom());
+// Each failure says what the player can do about it, and the retry works once it is done.
+TEST_F(Download, StorageThatCannotKeepThePackageFailsOnceInsteadOfDownloadingInALoop) {
+    struct Case {
+        std::function<void(MemoryStorage&, bool)> block;
+        int message;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {[](MemoryStorage& files, bool on) { files.writable = !on; }, 3, "no room"},
+        {[](MemoryStorage& files, bool on) {
+             if (on) {
+                 files.folders.insert(packageFile(2));
+             } else {
+                 files.folders.clear();
+             }
+         },
+         4, "cannot replace"},
+    };
+    for (const Case& blocked : cases) {
+        SCOPED_TRACE(blocked.says);
+        blocked.block(game.files(), true);
+        play();
+        game.advance(10s);
+        EXPECT_THAT(asked(), ElementsAre("primary"));
+        EXPECT_EQ(game["loading.txtInfo1"].currentFrame(), blocked.message);
+        EXPECT_THAT(game["loading.txtInfo1.txt"].text(), testing::HasSubstr(blocked.says));
+        blocked.block(game.files(), false);
+        tapAndWait("loading.refresBtn");
+        EXPECT_TRUE(continuedInItsRoom());
+        game.restart();
+        game.files().remove(packageFile(2));
+        asked();
+    }
 }
 
 TEST_F(Download, OnlyAHigherPublishedVersionReplacesTheStoredPackage) {

@@ -195,21 +195,45 @@ TEST(Leaving, ALevelsOwnWayOutFollowsTheFlagsAsTheyStand) {
     }
 }
 
+// The main record's copy of the range is written with the range, and serves when the range file is lost.
 TEST(Leaving, AGameThatIsKilledKeepsTheStepsTakenInTheLevel) {
+    for (const bool rangeIsLost : {false, true}) {
+        SCOPED_TRACE(rangeIsLost ? "range file lost" : "range file kept");
+        Road game;
+        game.presetAt(2);
+        game.files().writeObject(
+            "File1to10.conf",
+            Map{{"Game2", Map{{"saved", "saved"}, {"labelname", "main1"}, {"tutofinish3", true}}}});
+        game.publish(2);
+        game.launchToTitle();
+        game.enterLevel();
+        game.waitUntil([&] { return game.level().isAt("main1"); });
+        game.tap(game.level().gameMc()["key"]);
+        game.advance(3s);
+        if (rangeIsLost) game.files().write("File1to10.conf", toBytes("damaged"));
+        game.restart();
+        game.launchToTitle();
+        const Map progress = game.shell().levelRecords.recordOf(2);
+        EXPECT_EQ(progress.get("key"), 1);
+        EXPECT_EQ(progress.get("saved"), "saved");
+    }
+}
+
+// What a level keeps is what is stored, unless the level stores another record later in the same event.
+TEST(Leaving, TheRecordThatALevelKeepsIsTheOneStored) {
     Road game;
-    game.presetAt(2);
-    game.files().writeObject(
-        "File1to10.conf",
-        Map{{"Game2", Map{{"saved", "saved"}, {"labelname", "main1"}, {"tutofinish3", true}}}});
-    game.publish(2);
-    game.launchToTitle();
-    game.enterLevel();
-    game.waitUntil([&] { return game.level().isAt("main1"); });
-    game.tap(game.level().gameMc()["key"]);
-    game.advance(3s);
-    game.restart();
-    EXPECT_EQ(game.storedProgress(2).get("key"), 1);
-    EXPECT_EQ(game.storedProgress(2).get("saved"), "saved");
+    game.continueAtHatch(2);
+    LevelHost& host = game.shell().shellHost;
+    const Map kept{{"saved", "saved"}, {"labelname", "main1"}, {"key", 7}};
+    host.keepProgress(kept);
+    game.advance(100ms);
+    EXPECT_EQ(game.storedProgress(2), kept);
+    EXPECT_EQ(game.stored().get("Object1to10").asMap().value_or(Map()).get("Game2"), kept);
+
+    host.keepProgress(kept);
+    host.storeData1({});
+    game.advance(100ms);
+    EXPECT_TRUE(game.storedProgress(2).empty());
 }
 
 TEST(Leaving, RestartEmptiesTheRecordAndLoadsTheLevelAgain) {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/desktop/FolderStorage.h"
@@ -71,6 +72,43 @@ TEST(Storage, TwoGamesWritingAtOnceKeepTheirFilesApart) {
         }
     };
     const std::jthread one(keepSaving, "one.conf"), other(keepSaving, "other.conf");
+}
+
+// Something planted under the temporary name is replaced, and never written through.
+TEST(Storage, AWriteReplacesWhateverStandsUnderItsTemporaryName) {
+    const TemporaryFolder outside;
+    const std::string planted = std::string(FolderStorage::kUnfinishedFile);
+    const std::vector<std::function<void(const std::filesystem::path&)>> plants{
+        [&](const auto& at) { std::filesystem::create_symlink(outside.write("kept.txt", "outside"), at); },
+        [&](const auto& at) { std::filesystem::create_symlink(outside.path() + "/made.txt", at); },
+        [&](const auto& at) { std::filesystem::create_directories(at / "inner"); },
+    };
+    for (std::size_t plant = 0; plant < plants.size(); ++plant) {
+        SCOPED_TRACE("plant " + std::to_string(plant));
+        const TemporaryFolder folder;
+        plants[plant](std::filesystem::path(folder.path()) / planted);
+        FolderStorage storage(folder.path());
+        EXPECT_TRUE(storage.write("save.conf", toBytes("record")));
+        EXPECT_EQ(storage.read("save.conf"), toBytes("record"));
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.path() + "/save.conf"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "/" + planted)));
+    }
+    EXPECT_EQ(FolderStorage(outside.path()).read("kept.txt"), toBytes("outside"));
+    EXPECT_FALSE(std::filesystem::exists(outside.path() + "/made.txt"));
+}
+
+TEST(Storage, OnlyAFolderBlocksTheWritesUnderItsName) {
+    const TemporaryFolder folder;
+    FolderStorage storage(folder.path());
+    std::filesystem::create_directories(folder.path() + "/level.pkg/inner");
+    std::filesystem::create_symlink(folder.path() + "/elsewhere", folder.path() + "/linked.pkg");
+    folder.write("old.pkg", "old");
+    EXPECT_FALSE(storage.write("level.pkg", toBytes("new")));
+    EXPECT_TRUE(storage.isBlocked("level.pkg"));
+    for (const char* name : {"linked.pkg", "old.pkg", "missing.pkg", "../escaped"}) {
+        EXPECT_FALSE(storage.isBlocked(name)) << name;
+    }
+    EXPECT_TRUE(storage.write("linked.pkg", toBytes("new")));
 }
 
 TEST(Storage, AnOversizedFileIsNotRead) {

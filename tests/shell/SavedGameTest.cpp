@@ -51,6 +51,30 @@ TEST(SavedGame, EachDamagedRecordIsKeptOnceUnderANameOfItsOwn) {
     EXPECT_FALSE(game.files().exists(MainRecord::damagedCopy(3)));
 }
 
+TEST(SavedGame, WithEveryDamagedNameTakenNoCopyIsLostAndNothingIsSaidToBeSaved) {
+    TestGame game;
+    for (int number = 1; number <= MainRecord::kDamagedCopies; ++number) {
+        game.files().write(MainRecord::damagedCopy(number), toBytes("copy " + std::to_string(number)));
+    }
+    game.files().write(MainRecord::kFile, toBytes("latest"));
+    game.launchToTitle();
+    for (int number = 1; number <= MainRecord::kDamagedCopies; ++number) {
+        EXPECT_EQ(game.files().read(MainRecord::damagedCopy(number)),
+                  toBytes("copy " + std::to_string(number)));
+    }
+    EXPECT_EQ(game.files().read(MainRecord::kFile), toBytes("latest"));
+    game.raise(DeviceEvent::BackKey);
+    EXPECT_EQ(game["exit_panel.mv2.mc"].currentFrame(), 4);
+    game.raise(DeviceEvent::BackKey);
+
+    // A name that the player frees takes the copy at the next write.
+    game.files().remove(MainRecord::damagedCopy(5));
+    game.saved().MainStorage();
+    EXPECT_EQ(game.files().read(MainRecord::damagedCopy(5)), toBytes("latest"));
+    EXPECT_EQ(game.stored().get("SessionNumber"), 1);
+    EXPECT_FALSE(game.saved().failedWrites.any());
+}
+
 TEST(SavedGame, AFileThatCannotBeReadIsNeverWrittenOverAndNeverSaidToBeSaved) {
     TestGame game;
     game.preset({{"TotalHintCount", 77}});

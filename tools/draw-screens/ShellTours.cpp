@@ -106,6 +106,11 @@ const Tour kLoading{"loading", {
     {"failed", [](V) {}, 1, 10s},
     {"unpublished", [](V v) { startDownload(v, {.status = 404}); }},
     {"no-room", [](V v) { v.game.files().writable = false; startDownload(v, contentPackage(2)); }},
+    {"blocked", [](V v) {
+        v.game.files().writable = true;
+        v.game.files().folders.insert(packageFile(2));
+        startDownload(v, contentPackage(2));
+    }},
 }};
 // clang-format on
 
