@@ -115,7 +115,7 @@ public:
 
     void SupFun() final;
     void updateCoins() final { screen.updateCoins(); }
-    void enabletrue() final { screen.enabletrue(); }
+    void enabletrue() final { screen.releaseHints(); }
     void armHintButton() final;
     bool tutostart1() const final { return tutorial.tutostart1(); }
     int videoID1() const final { return toolbar.videoID(HelpSet::First); }
