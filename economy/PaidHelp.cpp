@@ -215,7 +215,19 @@ void PaidHelp::charge(HelpKind kind) {
     panels_.at(kind).hide();
     if (!termsOf(kind).isVideo) videoseen = false;
     // A copy, because the level may ask again from inside its callback.
-    use_.sale.sell(HelpRequest(requests_.at(kind)), priceOf(kind));
+    const HelpRequest request(requests_.at(kind));
+    if (!stillShowsSomething(request)) {
+        if (request.callback) request.callback(false);
+        return;
+    }
+    use_.sale.sell(request, priceOf(kind));
+}
+
+// The level may have moved on while the panel was open, so it is asked again as the coins are taken.
+bool PaidHelp::stillShowsSomething(const HelpRequest& request) const {
+    LevelContainer* level = use_.hostedLevel.gamecontainer();
+    const bool isHint = request.kind == HelpKind::Hint || request.kind == HelpKind::SpecialHint;
+    return !isHint || !level || level->hintShowsSomething();
 }
 
 void PaidHelp::goEarning(HelpKind kind) {

@@ -125,6 +125,7 @@ public:
     Clip* settingMc() const final { return screen.symbols().settingMc.get(); }
     Clip* mcGameCong() const final { return finish.mcGameCong(); }
     int scoreValue() const final { return finish.scoreValue(); }
+    bool hintShowsSomething() final { return gate.pendingShowsSomething(); }
 
 protected:
     /// Call it once, from the level's constructor.

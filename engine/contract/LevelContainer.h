@@ -112,6 +112,10 @@ public:
 
     /// The level's own end score, passed to `shared_object` as well.
     virtual int scoreValue() const = 0;
+    /// Whether the hint that waits for the shell's answer would still show anything. The shell asks again as
+    /// it charges, since the level may have moved on while the panel was open; a hint that would show nothing
+    /// is answered false and costs nothing.
+    virtual bool hintShowsSomething() = 0;
 };
 
 }  // namespace brindlemark

@@ -106,6 +106,7 @@ void Telescope::showRule() {
 }
 
 void Telescope::giveHint() {
+    if (steps_.sky) return;
     gate.ShowHintCheckzoom(HintRequest::hand(kOnOuterRing + firstCrookedRing(), kRingsKey));
 }
 

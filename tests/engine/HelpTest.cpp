@@ -106,6 +106,32 @@ TEST_F(Help, ASceneHintGivesTheViewedItemBackLateAndGlowsBeforeTheRefresh) {
     }
 }
 
+// A decision may name a frame that the level's art lacks, or an item that has left the strip meanwhile.
+TEST_F(Help, AHintThatWouldShowNothingIsNeitherSoldNorShown) {
+    continueWith({{"key", 1}, {"letter", 1}, {"safe", 1}, {"invFrameHint", List{kCoin}}});
+    const HintRequest nothing[] = {
+        HintRequest::scene("main1", 99, 1),
+        {.ComeId = HintKind::SceneWide, .backGoLabel = "main1", .HID = 21},
+        HintRequest::hand(99, 1),
+        HintRequest::card(99, 1),
+        HintRequest::item(kKey, 1),
+        HintRequest::drag(kCoin, 99, 1),
+    };
+    for (const HintRequest& request : nothing) {
+        SCOPED_TRACE(static_cast<int>(request.ComeId));
+        level().gate.ShowHintCheckzoom(request);
+        EXPECT_THAT(shell.asked, IsEmpty());
+        EXPECT_EQ(state(), "main1");
+        EXPECT_FALSE(level().screen.symbols().hintGlow->isShown() || clip("mcHintContainer").visible() ||
+                     clip("InvenHintpath_mc").visible());
+    }
+
+    level().gate.ShowHintCheckzoom(HintRequest::item(kCoin, 1));
+    EXPECT_TRUE(level().hintShowsSomething());
+    level().strip.visiblefalse(kCoin);
+    EXPECT_FALSE(level().hintShowsSomething()) << "as the shell finds when it is about to charge";
+}
+
 TEST_F(Help, AnItemOutOfViewIsPointedAtUntilItIsScrolledTo) {
     continueWith(
         {{"key", 1}, {"chest", 1}, {"invFrameHint", List{kStar, kStar, kStar, kStar, kStar, kCoin}}});
