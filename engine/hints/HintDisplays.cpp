@@ -54,9 +54,6 @@ void HintDisplays::setUp() {
 
 void HintDisplays::showHint(const HintRequest& request) {
     use_.sounds.playsound(kTapSound);
-    const Clip& toolbar = use_.screen.toolbar();
-    if (toolbar.visible() && use_.shell->isBought(BoughtHelp::Hint, request.zoomID))
-        toolbar["hint_btn.txt"].hide();
     switch (request.ComeId) {
         case HintKind::SceneAsItIs:
         case HintKind::Scene:
@@ -66,10 +63,18 @@ void HintDisplays::showHint(const HintRequest& request) {
             return DummyHandVis(request.DummyNo);
         case HintKind::Card:
         case HintKind::SecondCard:
-            return use_.card.showHint(request.hintId);
+            return showCard(request);
         case HintKind::Item:
             return use_.itemHint.show(request.invDisNo, request.dragId);
     }
+}
+
+// A bought card loses the toolbar's price tag; the other kinds keep it until the screen is entered again.
+void HintDisplays::showCard(const HintRequest& request) {
+    use_.card.showHint(request.hintId);
+    const Clip& toolbar = use_.screen.toolbar();
+    if (toolbar.visible() && use_.shell->isBought(BoughtHelp::Hint, request.zoomID))
+        toolbar["hint_btn.txt"].hide();
 }
 
 void HintDisplays::showSceneHint(const HintRequest& request) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void showSceneHint(const HintRequest& request);
+    void showCard(const HintRequest& request);
     void BGHintGlow(int HID);
     void markHotspots(Clip& path, const LevelTables::SceneWideHint& hint);
     /// The scene-wide hint of the room on show, when that is what `HID` names.

@@ -254,6 +254,24 @@ TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
                 ElementsAre("video 7", "video 9", "video 7", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
 }
 
+// The screen's set-up hides the tag of a hint bought before; a card hides it as soon as it is shown.
+TEST_F(Help, OnlyABoughtCardTakesTheToolbarsPriceTagAway) {
+    const struct {
+        HintRequest request;
+        bool hidesTag;
+    } hints[] = {{HintRequest::hand(2, 70), false}, {HintRequest::card(1, 70), true}};
+    for (const auto& [request, hidesTag] : hints) {
+        SCOPED_TRACE(static_cast<int>(request.ComeId));
+        continueWith({{"labelname", "main2"}});
+        tap("zoom52");
+        shell.bought.insert({BoughtHelp::Hint, 70});
+        level().hints.showHint(request);
+        EXPECT_EQ(toolbar("hint_btn.txt").visible(), !hidesTag);
+        shell.bought.clear();
+        shell.leave();
+    }
+}
+
 // A set knows no way out of a screen that it does not list: the player stays there, with the toolbar and its
 // way back, whichever set it was.
 TEST_F(Help, EachSkipSetHasItsOwnPuzzleAndItsOwnWayOut) {
