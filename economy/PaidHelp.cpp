@@ -194,7 +194,8 @@ void PaidHelp::confirm(HelpKind kind) {
             return goEarning(kind);
         case HelpPanel::kFree:
             panel.hide();
-            return use_.sale.deliver(requests_.at(kind));
+            use_.sale.deliver(requests_.at(kind));
+            return;
         case HelpPanel::kNoVideo:
             return panel.hide();
     }

@@ -280,6 +280,23 @@ TEST(PaidHelp, AVideoWithoutALinkChargesAndRecordsNothing) {
     EXPECT_FALSE(game.saved().arrWalkthroughEnabled.contains(1));
 }
 
+TEST(PaidHelp, AVideoThatNothingOpensSaysSoAndChargesAndRecordsNothing) {
+    for (const Kind* kind : {&kWalkthrough, &kSolution}) {
+        Shopper game;
+        game.platform().device().opensUrls = false;
+        game.enter(50);
+        if (kind->onPuzzleScreen) game.openPuzzle();
+        kind->ask(game);
+        game.press(kind->panel, "btnConfirm");
+        EXPECT_TRUE(game.shows("linkNotice")) << kind->name;
+        EXPECT_EQ(game.storedCoins(), 50) << kind->name;
+        EXPECT_TRUE(game.saved().arrWalkthroughEnabled.get().empty() &&
+                    game.saved().arrpuzzvideoEnabled.get().empty());
+        game.advance(5s);
+        EXPECT_FALSE(game.shows("linkNotice")) << "it goes by itself";
+    }
+}
+
 TEST(PaidHelp, TheTutorialLendsTheWalkthroughWithoutRecordingIt) {
     Shopper game;
     game.launchToTitle();
