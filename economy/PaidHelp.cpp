@@ -194,7 +194,8 @@ void PaidHelp::confirm(HelpKind kind) {
             return goEarning(kind);
         case HelpPanel::kFree:
             panel.hide();
-            return use_.sale.deliver(requests_.at(kind));
+            use_.sale.deliver(requests_.at(kind));
+            return;
         case HelpPanel::kNoVideo:
             return panel.hide();
     }
@@ -215,7 +216,19 @@ void PaidHelp::charge(HelpKind kind) {
     panels_.at(kind).hide();
     if (!termsOf(kind).isVideo) videoseen = false;
     // A copy, because the level may ask again from inside its callback.
-    use_.sale.sell(HelpRequest(requests_.at(kind)), priceOf(kind));
+    const HelpRequest request(requests_.at(kind));
+    if (!stillShowsSomething(request)) {
+        if (request.callback) request.callback(false);
+        return;
+    }
+    use_.sale.sell(request, priceOf(kind));
+}
+
+// The level may have moved on while the panel was open, so it is asked again as the coins are taken.
+bool PaidHelp::stillShowsSomething(const HelpRequest& request) const {
+    LevelContainer* level = use_.hostedLevel.gamecontainer();
+    const bool isHint = request.kind == HelpKind::Hint || request.kind == HelpKind::SpecialHint;
+    return !isHint || !level || level->hintShowsSomething();
 }
 
 void PaidHelp::goEarning(HelpKind kind) {

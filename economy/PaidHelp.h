@@ -78,6 +78,8 @@ private:
     void watchAdvert(HelpKind kind);
     void decline(HelpKind kind);
     void charge(HelpKind kind);
+    /// A hint that would show nothing is neither charged nor given.
+    bool stillShowsSomething(const HelpRequest& request) const;
     void goEarning(HelpKind kind);
 
     Neighbours use_;

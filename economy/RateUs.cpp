@@ -5,6 +5,7 @@
 #include "platform/time/EventLoop.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Feedback.h"
+#include "shell/LinkOpener.h"
 #include "shell/PopIn.h"
 #include "shell/Settings.h"
 #include "shell/ShellTimeline.h"
@@ -75,7 +76,7 @@ void RateUs::closefun() {
 }
 
 void RateUs::rateusFun() {
-    use_.platform.device.openUrl(use_.settings._urlStr);
+    use_.linkOpener.open(use_.settings._urlStr);
     use_.analytics.logRatingEvent("RateLevel");
 }
 

@@ -8,6 +8,7 @@ namespace brindlemark {
 class AnalyticsEvents;
 class Clip;
 class Feedback;
+class LinkOpener;
 class ShellTimeline;
 class Sounds;
 struct Platform;
@@ -24,6 +25,7 @@ public:
         Sounds& sounds;
         AnalyticsEvents& analytics;
         Feedback& feedback;
+        LinkOpener& linkOpener;
     };
     explicit RateUs(const Neighbours& neighbours) : use_(neighbours) {}
 

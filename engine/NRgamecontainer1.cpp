@@ -93,6 +93,7 @@ void NRgamecontainer1::endPlay() {
     release();
     flags = {};
     screen.enabletrue();
+    screen.releaseHints();
 }
 
 void NRgamecontainer1::gameHandler() {

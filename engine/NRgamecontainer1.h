@@ -115,7 +115,7 @@ public:
 
     void SupFun() final;
     void updateCoins() final { screen.updateCoins(); }
-    void enabletrue() final { screen.enabletrue(); }
+    void enabletrue() final { screen.releaseHints(); }
     void armHintButton() final;
     bool tutostart1() const final { return tutorial.tutostart1(); }
     int videoID1() const final { return toolbar.videoID(HelpSet::First); }
@@ -125,6 +125,7 @@ public:
     Clip* settingMc() const final { return screen.symbols().settingMc.get(); }
     Clip* mcGameCong() const final { return finish.mcGameCong(); }
     int scoreValue() const final { return finish.scoreValue(); }
+    bool hintShowsSomething() final { return gate.pendingShowsSomething(); }
 
 protected:
     /// Call it once, from the level's constructor.

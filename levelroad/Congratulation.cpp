@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include "shell/LinkOpener.h"
 
 #include "economy/RateUs.h"
 #include "economy/Wallet.h"
@@ -217,7 +218,7 @@ void Congratulation::RateCongFun() {
 
 void Congratulation::newpromocongfun() {
     use_.sounds.ClickSound();
-    use_.platform.device.openUrl(linkAt(use_.settings.newpromarr, panel()["promo1"].currentFrame()));
+    use_.linkOpener.open(linkAt(use_.settings.newpromarr, panel()["promo1"].currentFrame()));
 }
 
 }  // namespace brindlemark

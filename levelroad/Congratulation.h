@@ -11,6 +11,7 @@ class HostedLevel;
 class LevelCompletion;
 class LevelSelection;
 class LinkConfirmation;
+class LinkOpener;
 class LockedLevelPanel;
 class RateUs;
 class ShellTimeline;
@@ -37,6 +38,7 @@ public:
         Wallet& wallet;
         RateUs& rateUs;
         SignIn& signIn;
+        LinkOpener& linkOpener;
     };
     explicit Congratulation(const Neighbours& neighbours) : use_(neighbours) {}
 

@@ -14,6 +14,7 @@
 #include "platform/time/EventLoop.h"
 #include "services/Feedback.h"
 #include "shell/Lifecycle.h"
+#include "shell/LinkOpener.h"
 #include "shell/Links.h"
 #include "shell/Settings.h"
 #include "shell/ShellTimeline.h"
@@ -188,7 +189,7 @@ void ShellHost::openContactLink(ContactLink link) {
 }
 
 void ShellHost::openMakerPage() {
-    use_.platform.device.openUrl(use_.settings.makerPage);
+    use_.linkOpener.open(use_.settings.makerPage);
 }
 
 void ShellHost::setStarCount(int stars) {

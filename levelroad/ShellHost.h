@@ -14,6 +14,7 @@ class Feedback;
 class HostedLevel;
 class LevelCompletion;
 class Lifecycle;
+class LinkOpener;
 class Links;
 class PaidHelp;
 class RateUs;
@@ -45,6 +46,7 @@ public:
         AdvertGrants& advertGrants;
         RateUs& rateUs;
         Feedback& feedback;
+        LinkOpener& linkOpener;
     };
     explicit ShellHost(const Neighbours& neighbours) : use_(neighbours) {}
 

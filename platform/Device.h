@@ -27,6 +27,7 @@ public:
     }
 
     /// Hands an http, https or mailto address to the browser or the mail application, and refuses any other.
+    /// False when the address was refused or nothing on the device took it.
     virtual bool openUrl(const std::string& url) = 0;
     virtual void share(const std::string& text) = 0;
 

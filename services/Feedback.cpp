@@ -1,6 +1,7 @@
 #include "services/Feedback.h"
 
 #include <array>
+#include "shell/LinkOpener.h"
 
 #include "platform/Device.h"
 #include "platform/Platform.h"
@@ -75,9 +76,9 @@ Feedback::Mail Feedback::ContactDetails() const {
 
 void Feedback::openMail() {
     const Mail mail = ContactDetails();
-    use_.platform.device.openUrl(
-        "mailto:" + use_.settings.supportMail + "?cc=" + joined(use_.settings.copyMails, ',') +
-        "&subject=" + percentEncoded(mail.subj) + "&body=" + percentEncoded(mail.MySpecs));
+    use_.linkOpener.open("mailto:" + use_.settings.supportMail +
+                         "?cc=" + joined(use_.settings.copyMails, ',') +
+                         "&subject=" + percentEncoded(mail.subj) + "&body=" + percentEncoded(mail.MySpecs));
 }
 
 void Feedback::showContactPanel(std::string_view popup) {

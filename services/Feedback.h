@@ -8,6 +8,7 @@
 
 namespace brindlemark {
 
+class LinkOpener;
 class Links;
 class ShellTimeline;
 class Sounds;
@@ -24,6 +25,7 @@ public:
         ShellTimeline& timeline;
         Sounds& sounds;
         Links& links;
+        LinkOpener& linkOpener;
     };
     explicit Feedback(const Neighbours& neighbours) : use_(neighbours) {}
 

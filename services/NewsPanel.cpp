@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include "shell/LinkOpener.h"
 
 #include "platform/Device.h"
 #include "platform/Platform.h"
@@ -78,7 +79,7 @@ void NewsPanel::fillBar(int number) {
 void NewsPanel::gamebarFun(int number) {
     const MoreGamesBar tapped = bar(number);
     use_.sounds.btnSoundFun();
-    use_.platform.device.openUrl(tapped.game().storePage);
+    use_.linkOpener.open(tapped.game().storePage);
     use_.analytics.logMoreGameNewsEvent(tapped.game().name);
     tapped.counter.set(std::min(tapped.entry() + 1, tapped.last()));
     fill();

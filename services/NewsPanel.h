@@ -7,6 +7,7 @@ namespace brindlemark {
 
 class AnalyticsEvents;
 class Clip;
+class LinkOpener;
 class Links;
 class Notices;
 class SettingsPanel;
@@ -28,6 +29,7 @@ public:
         Notices& notices;
         SettingsPanel& settingsPanel;
         AnalyticsEvents& analytics;
+        LinkOpener& linkOpener;
     };
     explicit NewsPanel(const Neighbours& neighbours) : use_(neighbours) {}
 

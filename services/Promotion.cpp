@@ -1,6 +1,7 @@
 #include "services/Promotion.h"
 
 #include <cctype>
+#include "shell/LinkOpener.h"
 
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -129,7 +130,7 @@ void Promotion::graphicsLoaded1(PackagePtr package) {
 
 // The link comes from a server, so nothing but a web page is handed to the device.
 void Promotion::openStorePage() const {
-    if (isWebAddress(newGamelaunchLink)) use_.platform.device.openUrl(newGamelaunchLink);
+    if (isWebAddress(newGamelaunchLink)) use_.linkOpener.open(newGamelaunchLink);
 }
 
 }  // namespace brindlemark

@@ -10,6 +10,7 @@
 namespace brindlemark {
 
 class AnalyticsEvents;
+class LinkOpener;
 class XmlElement;
 struct Platform;
 struct SavedState;
@@ -22,6 +23,7 @@ public:
         const Settings& settings;
         SavedState& saved;
         AnalyticsEvents& analytics;
+        LinkOpener& linkOpener;
     };
     explicit Promotion(const Neighbours& neighbours) : use_(neighbours) {}
 

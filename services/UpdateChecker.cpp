@@ -6,6 +6,7 @@
 #include "platform/Xml.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Feed.h"
+#include "shell/LinkOpener.h"
 #include "shell/Notices.h"
 #include "shell/PopIn.h"
 #include "shell/Settings.h"
@@ -54,7 +55,7 @@ void UpdateChecker::offerUpdate() {
 
 void UpdateChecker::Func() {
     use_.sounds.ClickSound();
-    use_.platform.device.openUrl(use_.settings._urlStr);
+    use_.linkOpener.open(use_.settings._urlStr);
     use_.analytics.logRatingEvent("RateLevel");
 }
 

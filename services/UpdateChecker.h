@@ -8,6 +8,7 @@
 namespace brindlemark {
 
 class AnalyticsEvents;
+class LinkOpener;
 class Notices;
 class RewardPopups;
 class ShellTimeline;
@@ -28,6 +29,7 @@ public:
         Notices& notices;
         RewardPopups& rewardPopups;
         AnalyticsEvents& analytics;
+        LinkOpener& linkOpener;
     };
     explicit UpdateChecker(const Neighbours& neighbours) : use_(neighbours) {}
 

@@ -38,6 +38,7 @@
 #include "shell/LanguageScreen.h"
 #include "shell/Lifecycle.h"
 #include "shell/LinkConfirmation.h"
+#include "shell/LinkOpener.h"
 #include "shell/Links.h"
 #include "shell/LockedLevelPanel.h"
 #include "shell/Notices.h"
@@ -80,7 +81,7 @@ public:
                      paidHelp,    dailyReward, rewardPopups, signIn,      analytics,   push,
                      advertSetup, promotion,   updateChecker}};
     Lifecycle lifecycle{{platform, saved, timeline, sounds, levelRecords, hostedLevel, levelCompletion}};
-    Links links{{platform, settings, sounds, congratulation, feedback}};
+    Links links{{platform, settings, sounds, congratulation, feedback, linkOpener}};
     Notices notices{
         {settings, saved, timeline, sounds, levelSelection, rateUs, analytics, promotion, updateChecker}};
     TitleScreen titleScreen{{platform, saved, timeline, sounds, links, notices, settingsPanel,
@@ -91,7 +92,8 @@ public:
     PrivacyPages privacyPages{{platform, timeline, sounds, feedback}};
     LanguageScreen languageScreen{{platform, saved, symbols, timeline, sounds, hostedLevel, cloudSave}};
     ExitPanel exitPanel{{platform, saved, timeline, sounds, hostedLevel, earnPanel, paidHelp, promotion}};
-    LinkConfirmation linkConfirmation{{platform, settings, timeline, sounds}};
+    LinkConfirmation linkConfirmation{{platform, settings, timeline, sounds, linkOpener}};
+    LinkOpener linkOpener{{platform, timeline}};
     LockedLevelPanel lockedLevelPanel{
         {saved, timeline, sounds, levelSelection, wallet, earnPanel, cloudSave, rewardedAdverts}};
 
@@ -108,12 +110,12 @@ public:
                              levelSelection, shellHost, congratulation, wallet, cloudSave, analytics}};
     ShellHost shellHost{{platform, settings, saved, symbols, timeline, sounds, lifecycle, links, hostedLevel,
                          levelCompletion, congratulation, wallet, earnPanel, paidHelp, advertGrants, rateUs,
-                         feedback}};
+                         feedback, linkOpener}};
     LevelCompletion levelCompletion{{saved, sounds, storedPackages, hostedLevel, congratulation, signIn,
                                      cloudSave, analytics, promotion}};
     Congratulation congratulation{{platform, settings, saved, timeline, sounds, linkConfirmation,
                                    lockedLevelPanel, levelSelection, hostedLevel, levelCompletion, wallet,
-                                   rateUs, signIn}};
+                                   rateUs, signIn, linkOpener}};
 
     // The economy
 
@@ -124,13 +126,13 @@ public:
                                dailyReward, rewardPopups, rewardedAdverts}};
     PaidHelp paidHelp{{saved, symbols, timeline, sounds, hostedLevel, wallet, earnPanel, helpSale, helpStates,
                        rewardedAdverts, analytics}};
-    HelpSale helpSale{{platform, settings, saved, hostedLevel, wallet, analytics, paidHelp}};
+    HelpSale helpSale{{platform, settings, saved, hostedLevel, wallet, analytics, paidHelp, linkOpener}};
     HelpStateMachine helpStates{{hostedLevel, wallet, earnPanel, paidHelp}};
     DailyReward dailyReward{
         {platform, settings, saved, timeline, sounds, wallet, rewardedAdverts, analytics}};
     RewardPopups rewardPopups{
         {platform, settings, saved, timeline, sounds, wallet, updateChecker, earnPanel}};
-    RateUs rateUs{{platform, settings, saved, timeline, sounds, analytics, feedback}};
+    RateUs rateUs{{platform, settings, saved, timeline, sounds, analytics, feedback, linkOpener}};
     FirstRunChoice firstRunChoice{{platform, saved, timeline, sounds, dailyReward}};
 
     // Online services
@@ -145,12 +147,12 @@ public:
     AdvertSetup advertSetup{{platform, settings, saved, timeline, analytics, rewardedAdverts}};
     RewardedAdverts rewardedAdverts{
         {platform, settings, saved, timeline, lifecycle, advertGrants, analytics, advertSetup}};
-    Feedback feedback{{platform, settings, symbols, timeline, sounds, links}};
-    Promotion promotion{{platform, settings, saved, analytics}};
+    Feedback feedback{{platform, settings, symbols, timeline, sounds, links, linkOpener}};
+    Promotion promotion{{platform, settings, saved, analytics, linkOpener}};
     NewsPanel newsPanel{
-        {platform, settings, saved, timeline, sounds, links, notices, settingsPanel, analytics}};
+        {platform, settings, saved, timeline, sounds, links, notices, settingsPanel, analytics, linkOpener}};
     UpdateChecker updateChecker{
-        {platform, settings, saved, timeline, sounds, notices, rewardPopups, analytics}};
+        {platform, settings, saved, timeline, sounds, notices, rewardPopups, analytics, linkOpener}};
 };
 
 }  // namespace brindlemark

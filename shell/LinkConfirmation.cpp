@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "shell/LinkOpener.h"
 #include "shell/PopIn.h"
 #include "shell/Settings.h"
 #include "shell/ShellTimeline.h"
@@ -23,7 +24,7 @@ void LinkConfirmation::askFun(std::string url) {
 }
 
 void LinkConfirmation::onclickyes() {
-    if (!UrlGet_.empty()) use_.platform.device.openUrl(std::exchange(UrlGet_, ""));
+    if (!UrlGet_.empty()) use_.linkOpener.open(std::exchange(UrlGet_, ""));
     close();
 }
 

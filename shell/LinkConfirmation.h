@@ -7,6 +7,7 @@
 
 namespace brindlemark {
 
+class LinkOpener;
 class ShellTimeline;
 class Sounds;
 struct Platform;
@@ -19,6 +20,7 @@ public:
         const Settings& settings;
         ShellTimeline& timeline;
         Sounds& sounds;
+        LinkOpener& linkOpener;
     };
     explicit LinkConfirmation(const Neighbours& neighbours) : use_(neighbours) {}
 

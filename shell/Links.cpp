@@ -1,6 +1,7 @@
 #include "shell/Links.h"
 
 #include <array>
+#include "shell/LinkOpener.h"
 
 #include "levelroad/Congratulation.h"
 #include "platform/Device.h"
@@ -39,7 +40,7 @@ void Links::open(ContactLink link) {
     if (link == ContactLink::Mail) {
         use_.feedback.openMail();
     } else {
-        use_.platform.device.openUrl(pageOf(link));
+        use_.linkOpener.open(pageOf(link));
     }
     use_.sounds.ClickSound();
 }

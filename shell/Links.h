@@ -10,6 +10,7 @@ namespace brindlemark {
 
 class Congratulation;
 class Feedback;
+class LinkOpener;
 class Sounds;
 struct Platform;
 struct Settings;
@@ -22,6 +23,7 @@ public:
         Sounds& sounds;
         Congratulation& congratulation;
         Feedback& feedback;
+        LinkOpener& linkOpener;
     };
     explicit Links(const Neighbours& neighbours) : use_(neighbours) {}
 

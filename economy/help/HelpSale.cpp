@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/display/Stage.h"
 #include "services/AnalyticsEvents.h"
+#include "shell/LinkOpener.h"
 #include "shell/Settings.h"
 #include "shell/saved/SavedState.h"
 
@@ -27,10 +28,15 @@ constexpr Tween kCostTextDrop{.y = 130, .alpha = 0.5F, .time = 1s};
 void HelpSale::sell(const HelpRequest& request, int price) {
     if (request.kind == HelpKind::SpecialHint && request.origin != kSpecialHintOrigin) return;
     if (request.kind == HelpKind::PuzzleSkip) use_.analytics.logSpendPuzzleCoinsEvent(use_.saved.ssst);
-    if (request.isBought(use_.saved)) return deliver(request);
-
+    if (request.isBought(use_.saved)) {
+        deliver(request);
+        return;
+    }
+    // A video is paid for once it has opened: a device on which nothing opens it takes no coins.
+    const bool isVideo = termsOf(request.kind).isVideo;
+    if (isVideo && !deliver(request)) return;
     pay(request, price);
-    deliver(request);
+    if (!isVideo) deliver(request);
     afterPaying(request, price);
 }
 
@@ -43,16 +49,14 @@ void HelpSale::pay(const HelpRequest& request, int price) {
     use_.wallet.spend(price);
 }
 
-void HelpSale::deliver(const HelpRequest& request) {
-    if (termsOf(request.kind).isVideo) {
-        use_.platform.device.openUrl(linkOf(request));
-        return;
-    }
+bool HelpSale::deliver(const HelpRequest& request) {
+    if (termsOf(request.kind).isVideo) return use_.linkOpener.open(linkOf(request));
     LevelContainer* level = use_.hostedLevel.gamecontainer();
     if (level && request.kind == HelpKind::PuzzleSkip) level->setPausevar(false);
     request.callback(true);
     // Showing a hint may have taken the button's handler off.
     if (level && request.kind == HelpKind::Hint) level->armHintButton();
+    return true;
 }
 
 void HelpSale::afterPaying(const HelpRequest& request, int price) {

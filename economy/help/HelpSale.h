@@ -10,6 +10,7 @@ namespace brindlemark {
 
 class AnalyticsEvents;
 class HostedLevel;
+class LinkOpener;
 class PaidHelp;
 class Wallet;
 struct Platform;
@@ -25,13 +26,14 @@ public:
         Wallet& wallet;
         AnalyticsEvents& analytics;
         PaidHelp& paidHelp;
+        LinkOpener& linkOpener;
     };
     explicit HelpSale(const Neighbours& neighbours) : use_(neighbours) {}
 
     /// Charges `price`, unless the help was bought before, and delivers it.
     void sell(const HelpRequest& request, int price);
-    /// Opens the video, or answers the level.
-    void deliver(const HelpRequest& request);
+    /// Opens the video, or answers the level. False when the video could not be opened.
+    bool deliver(const HelpRequest& request);
 
     /// A video's address; empty when there is no such video.
     std::string linkOf(const HelpRequest& request) const;

@@ -90,7 +90,8 @@ public:
     /// One of the shell's popups has closed, or the coins have changed.
     virtual void SupFun() = 0;
     virtual void updateCoins() = 0;
-    /// Unlocks the level's input.
+    /// Soon after a hint is sold: gives back the input that the hint's own displays hold. A lock that the
+    /// level has taken for an animation of its own stays on until that animation ends.
     virtual void enabletrue() = 0;
     /// After a paid hint: gives the HUD's hint button its handler `BghintFun` back, and has the hint card
     /// close with a sound and start over.
@@ -111,6 +112,10 @@ public:
 
     /// The level's own end score, passed to `shared_object` as well.
     virtual int scoreValue() const = 0;
+    /// Whether the hint that waits for the shell's answer would still show anything. The shell asks again as
+    /// it charges, since the level may have moved on while the panel was open; a hint that would show nothing
+    /// is answered false and costs nothing.
+    virtual bool hintShowsSomething() = 0;
 };
 
 }  // namespace brindlemark

@@ -23,6 +23,8 @@ void HintCard::hintfuncom() {
 }
 
 void HintCard::open(int card) {
+    // Another card takes the animation of this one away before its end.
+    if (clip().currentFrame() != card) use_.screen.releaseHint(HintHold::CardAnimation);
     clip().gotoAndStop(card);
     clip().show();
     if (Clip* hintani = clip().find("hintani")) animate(*hintani);
@@ -37,11 +39,10 @@ void HintCard::showHint(int card) {
 void HintCard::animate(Clip& hintani) {
     // The guided tutorial asks again every second, and must not keep a longer animation from ending.
     if (hintani.currentLabel() != kAnimationStart || hintani.isPlaying()) return;
-    use_.screen.enablefalse();
-    const auto mchintfun2 = [this, &hintani, lock = use_.screen.locksTaken()] {
+    use_.screen.holdForHint(HintHold::CardAnimation);
+    const auto mchintfun2 = [this, &hintani] {
         hintani.stop();
-        // After a paid hint the shell unlocks early, and the player may have set something else going since.
-        if (use_.screen.locksTaken() == lock) use_.screen.enabletrue();
+        use_.screen.releaseHint(HintHold::CardAnimation);
     };
     hintani.attachScripts(*this, {{kAnimationEnd, mchintfun2}});
     hintani.gotoAndPlay(2);
@@ -69,6 +70,7 @@ void HintCard::hideHint() {
 
 void HintCard::close() {
     clip().hide();
+    use_.screen.releaseHint(HintHold::CardAnimation);
     clip().gotoAndStop(1);
 }
 

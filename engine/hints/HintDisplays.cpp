@@ -1,6 +1,7 @@
 #include "engine/hints/HintDisplays.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/LevelRules.h"
 #include "engine/hints/HintCard.h"
@@ -26,6 +27,14 @@ constexpr int kFirstFrameThatShowsTheViewedItem = 26;
 
 enum GlowFrame { kMoving = 1, kStill };
 
+/// Whether a hint path has anything of its own on that frame. Its timeline runs on past its last hint.
+bool placesSomethingOn(const Layout& path, int frame) {
+    return frame >= 1 && frame <= path.frames &&
+           std::ranges::any_of(path.children, [frame](const Layout& child) {
+               return child.existsAt(frame) && child.to != std::numeric_limits<int>::max();
+           });
+}
+
 }  // namespace
 
 void startGlow(const ClipPtr& glow, Clip& holder) {
@@ -45,9 +54,6 @@ void HintDisplays::setUp() {
 
 void HintDisplays::showHint(const HintRequest& request) {
     use_.sounds.playsound(kTapSound);
-    const Clip& toolbar = use_.screen.toolbar();
-    if (toolbar.visible() && use_.shell->isBought(BoughtHelp::Hint, request.zoomID))
-        toolbar["hint_btn.txt"].hide();
     switch (request.ComeId) {
         case HintKind::SceneAsItIs:
         case HintKind::Scene:
@@ -57,10 +63,18 @@ void HintDisplays::showHint(const HintRequest& request) {
             return DummyHandVis(request.DummyNo);
         case HintKind::Card:
         case HintKind::SecondCard:
-            return use_.card.showHint(request.hintId);
+            return showCard(request);
         case HintKind::Item:
             return use_.itemHint.show(request.invDisNo, request.dragId);
     }
+}
+
+// A bought card loses the toolbar's price tag; the other kinds keep it until the screen is entered again.
+void HintDisplays::showCard(const HintRequest& request) {
+    use_.card.showHint(request.hintId);
+    const Clip& toolbar = use_.screen.toolbar();
+    if (toolbar.visible() && use_.shell->isBought(BoughtHelp::Hint, request.zoomID))
+        toolbar["hint_btn.txt"].hide();
 }
 
 void HintDisplays::showSceneHint(const HintRequest& request) {
@@ -102,6 +116,31 @@ void HintDisplays::BGHintGlow(int HID) {
 bool HintDisplays::marksSomething(const LevelTables::SceneWideHint& hint) const {
     return std::ranges::any_of(hint.hotspots,
                                [this](const std::string& hotspot) { return use_.screen[hotspot].visible(); });
+}
+
+bool HintDisplays::showsSomething(const HintRequest& request) const {
+    const auto hasFrame = [this](std::string_view clip, int frame) {
+        return placesSomethingOn(*use_.screen[clip].layout(), frame);
+    };
+    switch (request.ComeId) {
+        case HintKind::SceneWide: {
+            const LevelTables::SceneWideHint* hint = use_.tables.sceneWideHint(request.backGoLabel);
+            return hint && use_.screen.isAt(hint->room) && marksSomething(*hint);
+        }
+        case HintKind::SceneAsItIs:
+        case HintKind::Scene:
+            return hasFrame(kScenePath, request.HID);
+        case HintKind::PointingHand:
+            return hasFrame(kHandPath, request.DummyNo);
+        case HintKind::Card:
+        case HintKind::SecondCard:
+            // A card is its panel at the least.
+            return request.hintId >= 1 && request.hintId <= use_.screen["mcHintContainer"].totalFrames();
+        case HintKind::Item:
+            return use_.strip.holds(request.invDisNo) &&
+                   (request.dragId == 0 || hasFrame("InvenHintpath_mc", request.dragId));
+    }
+    return false;
 }
 
 // A hotspot that is used up gets no glow.

@@ -34,6 +34,9 @@ public:
     void showHint(const HintRequest& request);
     /// Whether the room's special hint would mark anything now: a hotspot that is used up gets no glow.
     bool marksSomething(const LevelTables::SceneWideHint& hint) const;
+    /// Whether `showHint` would draw anything for the request now: an existing frame of its path or card,
+    /// an item that the strip holds, a room with something left to mark.
+    bool showsSomething(const HintRequest& request) const;
 
     // The hints that are never paid for
     /// The pointing hand, on that frame of its path.
@@ -50,6 +53,7 @@ public:
 
 private:
     void showSceneHint(const HintRequest& request);
+    void showCard(const HintRequest& request);
     void BGHintGlow(int HID);
     void markHotspots(Clip& path, const LevelTables::SceneWideHint& hint);
     /// The scene-wide hint of the room on show, when that is what `HID` names.

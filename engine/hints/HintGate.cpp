@@ -52,11 +52,6 @@ void HintGate::newBghintFun() {
     use_.flags.pausevar = false;
     const LevelTables::SceneWideHint* hint = use_.tables.sceneWideHint(use_.screen.label());
     if (!hint || use_.panell.isOpen()) return;
-    // Nothing is sold that would show nothing: a room whose every hotspot is used up (the records room while
-    // its exit opens, say) has no special hint. The refresh that the hint itself makes comes first, so that a
-    // hotspot used up a moment ago is not counted.
-    use_.rules.updatecheckFun();
-    if (!use_.hints.marksSomething(*hint)) return;
     ShowHintCheckzoom({.ComeId = HintKind::SceneWide, .backGoLabel = hint->room, .HID = hint->frame});
 }
 
@@ -66,11 +61,26 @@ bool HintGate::isBought(const HintRequest& request) const {
                : use_.shell->isBought(BoughtHelp::Hint, request.zoomID);
 }
 
+// A room whose every hotspot is used up (the records room while its exit opens, say) has no special hint. The
+// refresh that the hint itself makes comes first, so that a hotspot used up a moment ago is not counted.
+bool HintGate::showsSomething(const HintRequest& request) {
+    if (request.ComeId == HintKind::SceneWide) use_.rules.updatecheckFun();
+    return use_.hints.showsSomething(request);
+}
+
+// A request that did not come through the gate is not the gate's to judge.
+bool HintGate::pendingShowsSomething() {
+    return !pending_ || showsSomething(*pending_);
+}
+
 void HintGate::ShowHintCheckzoom(HintRequest request) {
+    if (!showsSomething(request)) return;
     if (request.HID != 0) HID_ = request.HID;
     if (use_.tutorial.tutostart1() || isBought(request)) return use_.hints.showHint(request);
 
+    pending_ = request;
     const HelpCallback answer = guard([this, request](bool granted) {
+        pending_.reset();
         if (granted) funHintCallBackFunction(request);
     });
     const int level = use_.shell.WalkThrough_url_no();

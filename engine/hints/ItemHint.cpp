@@ -101,7 +101,7 @@ void ItemHint::GlowInventory(int slot, int viewArea) {
     handHolder_->setPosition(homeOf(*handHolder_) + shift);
     handHolder_->addChild(use_.screen.symbols().Hand_mc1);
     use_.gate.disarmHintButton();
-    use_.screen.enablefalse();
+    use_.screen.holdForHint(HintHold::DragDemonstration);
     use_.sounds.glowsound1();
     use_.screen.tweens().to(*this, *handHolder_, {.x = dropPoint.x, .y = dropPoint.y, .time = 1s},
                             [this] { TYROncompleteFunction(); });
@@ -114,7 +114,7 @@ void ItemHint::TYROncompleteFunction() {
     holder->removeChildren();
     holder->setPosition(homeOf(*holder));
     use_.strip.restCells();
-    use_.screen.enabletrue();
+    use_.screen.releaseHint(HintHold::DragDemonstration);
     use_.flags.hintnewvar = false;
     use_.gate.armHintButton();
 }

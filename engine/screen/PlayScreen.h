@@ -1,10 +1,15 @@
 // The level clip in play: the interface symbols that go into its holders, and the lock on its input.
 #pragma once
 
+#include <set>
+
 #include "engine/Components.h"
 #include "platform/display/Stage.h"
 
 namespace brindlemark {
+
+/// The hint displays that hold the level's input while they move.
+enum class HintHold { CardAnimation, DragDemonstration };
 
 class PlayScreen {
 public:
@@ -42,14 +47,31 @@ public:
     /// Runs that state's handler before it returns, unless the state is on show already.
     void goTo(std::string_view state) { gameMc_->gotoAndStop(state); }
 
-    /// The input lock. While it is on, the level swallows every press.
+    /// The input lock. While it is on, the level swallows every press. It is the level's own, for its
+    /// animations, flights and doors, and only the level takes it off.
     void enablefalse() {
-        ++locksTaken_;
-        gameMc_->setChildrenInput(false);
+        levelLock_ = true;
+        applyLock();
     }
-    void enabletrue() { gameMc_->setChildrenInput(true); }
-    /// Tells an animation whether the lock is still the one that it took.
-    int locksTaken() const { return locksTaken_; }
+    void enabletrue() {
+        levelLock_ = false;
+        applyLock();
+    }
+    /// A hint display that moves by itself holds input as well, until it ends. Its end gives back its own
+    /// hold and nothing else, so a lock that the level took meanwhile holds until the level's animation ends.
+    void holdForHint(HintHold display) {
+        hintHolds_.insert(display);
+        applyLock();
+    }
+    void releaseHint(HintHold display) {
+        hintHolds_.erase(display);
+        applyLock();
+    }
+    /// Gives back what the hint displays hold: the shell does so soon after it has sold a hint.
+    void releaseHints() {
+        hintHolds_.clear();
+        applyLock();
+    }
 
     /// Takes the symbols over and puts them, at rest, into their holders.
     void assemble();
@@ -79,8 +101,11 @@ public:
 private:
     void setControls(bool inRoom);
 
+    void applyLock() { gameMc_->setChildrenInput(!levelLock_ && hintHolds_.empty()); }
+
     ClipPtr gameMc_;
-    int locksTaken_ = 0;
+    bool levelLock_ = false;
+    std::set<HintHold> hintHolds_;
     HostLink& shell_;
     Symbols symbols_;
     bool closecheck_ = true;

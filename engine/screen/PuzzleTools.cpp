@@ -42,6 +42,7 @@ void PuzzleTools::startpuzzz(Puzzle puzzle) {
     wire("skipbtn", std::move(puzzle.skip));
     wire("resetbtn", std::move(puzzle.reset));
     wire("identy", std::move(puzzle.showRules));
+    for (const char* shown : {"resetbtn", "identy"}) use_.screen.toolbar()[shown].show();
 
     showSkipAsBought(use_.shell->isBought(BoughtHelp::PuzzleSkip, puzzle.number));
     use_.screen.toolbar()["hint_btn.txt"].setVisible(!use_.shell->isBought(BoughtHelp::Hint, puzzle.zoomID));
@@ -53,7 +54,6 @@ void PuzzleTools::showSkipAsBought(bool bought) {
 
 void PuzzleTools::wire(std::string_view name, Action action) {
     Clip& button = use_.screen.toolbar()[name];
-    button.setVisible(action != nullptr);
     button.off(Event::Press, *this);
     if (action) button.onPress(*this, std::move(action));
 }

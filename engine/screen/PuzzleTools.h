@@ -29,7 +29,7 @@ public:
         int number;             ///< its skip and its video are bought under this number
         int zoomID;             ///< the key that its hint is bought under
         std::string backFrame;  ///< the room that the back button leads to
-        /// What `skipbtn`, `resetbtn` and `identy` do. A button that has nothing to do is hidden.
+        /// What `skipbtn`, `resetbtn` and `identy` do. The last two show on every puzzle screen.
         Action skip, reset, showRules;
     };
 

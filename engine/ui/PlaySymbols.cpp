@@ -44,6 +44,7 @@ void setUpHud(Clip& hud, CommonCode& bridge) {
          {{"store", &CommonCode::gotostorefun},
           {"walk_btn", &CommonCode::gotowalkthrough},
           {"pause_btn", &CommonCode::pauseGame}});
+    for (const char* shown : {"s_hint", "video_hint"}) hud[shown].show();
     hud["walk_btn.txt1"].setText(kWalkthroughPrice);
     hud["hint_coins.txt"].setText(kRoomHintPrice);
     hud["hint_coins"].setVisible(!bridge.rootAccess().helpIsFree());
@@ -57,6 +58,7 @@ void setUpToolbar(Clip& toolbar, CommonCode& bridge) {
 
     const bool priced = !bridge.rootAccess().helpIsFree();
     for (const char* tag : {"skipbtn.txtP", "videobtn.txtP", "hint_btn.txt"}) toolbar[tag].setVisible(priced);
+    toolbar["hint_btn.ptxt"].hide();
     // The level shows this tag again by itself, so for free help it also goes to a frame with nothing on it.
     toolbar["hint_btn.txt"].gotoAndStop(priced ? kHintTagPriced : kHintTagFree);
 }

@@ -63,6 +63,7 @@ void Telescope::scramble() {
 
 // A press is found by its box, so the ring is told from the distance to the middle.
 void Telescope::ringPressed(const PointerEvent& press) {
+    if (steps_.sky) return;  // the stars are coming out
     const Clip& sky = screen["sky"];
     const Point point = sky.fromStage(press.position);
     for (int ring = kRings - 1; ring >= 0; --ring) {
@@ -105,6 +106,7 @@ void Telescope::showRule() {
 }
 
 void Telescope::giveHint() {
+    if (steps_.sky) return;
     gate.ShowHintCheckzoom(HintRequest::hand(kOnOuterRing + firstCrookedRing(), kRingsKey));
 }
 

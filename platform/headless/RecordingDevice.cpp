@@ -12,7 +12,7 @@ void RecordingDevice::exitWithError(const std::string& message) {
 }
 
 bool RecordingDevice::openUrl(const std::string& url) {
-    if (!isOpenableUrl(url)) return false;
+    if (!opensUrls || !isOpenableUrl(url)) return false;
     openedUrls.push_back(url);
     return true;
 }

@@ -15,6 +15,8 @@ public:
     explicit RecordingDevice(EventLoop& loop) : DeviceEvents(loop), clock_(loop) {}
 
     std::vector<std::string> openedUrls;
+    /// False for a device with no browser and no mail application: every address is refused.
+    bool opensUrls = true;
     std::vector<std::string> sharedTexts;
     bool exited = false;
     std::optional<std::string> exitError;

@@ -169,6 +169,19 @@ INSTANTIATE_TEST_SUITE_P(PaidHelp, EachKind,
                                          &kWalkthrough, &kSolution),
                          [](const auto& test) { return test.param->name; });
 
+// The level may have moved on while the panel was open, so what the hint would show is looked at again as it
+// is paid for.
+TEST(PaidHelp, AHintThatWouldShowNothingByTheConfirmCostsNothing) {
+    Shopper game;
+    game.enter(50);
+    kSpecialHint.ask(game);
+    ASSERT_TRUE(game.showsPage(kSpecialHint.panel, HelpPanel::kConfirm));
+    game.level().gameMc().gotoAndStop("main2");
+    game.press(kSpecialHint.panel, "btnConfirm");
+    EXPECT_FALSE(game.shows(kSpecialHint.panel) || kSpecialHint.delivered(game));
+    EXPECT_EQ(game.storedCoins(), 50);
+}
+
 TEST(PaidHelp, WhatWasBoughtIsFreeAfterARestartEvenWithoutCoins) {
     for (const Kind* kind : {&kHint, &kSpecialHint, &kWalkthrough}) {
         Shopper game;
@@ -275,6 +288,23 @@ TEST(PaidHelp, AVideoWithoutALinkChargesAndRecordsNothing) {
     EXPECT_EQ(game.storedCoins(), 50);
     EXPECT_THAT(game.links(), IsEmpty());
     EXPECT_FALSE(game.saved().arrWalkthroughEnabled.contains(1));
+}
+
+TEST(PaidHelp, AVideoThatNothingOpensSaysSoAndChargesAndRecordsNothing) {
+    for (const Kind* kind : {&kWalkthrough, &kSolution}) {
+        Shopper game;
+        game.platform().device().opensUrls = false;
+        game.enter(50);
+        if (kind->onPuzzleScreen) game.openPuzzle();
+        kind->ask(game);
+        game.press(kind->panel, "btnConfirm");
+        EXPECT_TRUE(game.shows("linkNotice")) << kind->name;
+        EXPECT_EQ(game.storedCoins(), 50) << kind->name;
+        EXPECT_TRUE(game.saved().arrWalkthroughEnabled.get().empty() &&
+                    game.saved().arrpuzzvideoEnabled.get().empty());
+        game.advance(5s);
+        EXPECT_FALSE(game.shows("linkNotice")) << "it goes by itself";
+    }
 }
 
 TEST(PaidHelp, TheTutorialLendsTheWalkthroughWithoutRecordingIt) {

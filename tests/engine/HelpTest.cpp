@@ -106,6 +106,32 @@ TEST_F(Help, ASceneHintGivesTheViewedItemBackLateAndGlowsBeforeTheRefresh) {
     }
 }
 
+// A decision may name a frame that the level's art lacks, or an item that has left the strip meanwhile.
+TEST_F(Help, AHintThatWouldShowNothingIsNeitherSoldNorShown) {
+    continueWith({{"key", 1}, {"letter", 1}, {"safe", 1}, {"invFrameHint", List{kCoin}}});
+    const HintRequest nothing[] = {
+        HintRequest::scene("main1", 99, 1),
+        {.ComeId = HintKind::SceneWide, .backGoLabel = "main1", .HID = 21},
+        HintRequest::hand(99, 1),
+        HintRequest::card(99, 1),
+        HintRequest::item(kKey, 1),
+        HintRequest::drag(kCoin, 99, 1),
+    };
+    for (const HintRequest& request : nothing) {
+        SCOPED_TRACE(static_cast<int>(request.ComeId));
+        level().gate.ShowHintCheckzoom(request);
+        EXPECT_THAT(shell.asked, IsEmpty());
+        EXPECT_EQ(state(), "main1");
+        EXPECT_FALSE(level().screen.symbols().hintGlow->isShown() || clip("mcHintContainer").visible() ||
+                     clip("InvenHintpath_mc").visible());
+    }
+
+    level().gate.ShowHintCheckzoom(HintRequest::item(kCoin, 1));
+    EXPECT_TRUE(level().hintShowsSomething());
+    level().strip.visiblefalse(kCoin);
+    EXPECT_FALSE(level().hintShowsSomething()) << "as the shell finds when it is about to charge";
+}
+
 TEST_F(Help, AnItemOutOfViewIsPointedAtUntilItIsScrolledTo) {
     continueWith(
         {{"key", 1}, {"chest", 1}, {"invFrameHint", List{kStar, kStar, kStar, kStar, kStar, kCoin}}});
@@ -196,7 +222,7 @@ TEST_F(Help, TheVideoCardLeavesOutWhatIsDone) {
 TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
     continueWith({{"labelname", "main2"}});
     tap("zoom52");
-    EXPECT_FALSE(toolbar("resetbtn").visible());
+    EXPECT_TRUE(toolbar("resetbtn").visible()) << "though this screen has nothing to reset";
     t.tap(toolbar("videobtn"));
     level().toolbar.setVideoID(HelpSet::Third, 9);
     level().toolbar.add_videofun(HelpSet::Third);
@@ -226,6 +252,24 @@ TEST_F(Help, APuzzleScreenHasItsToolbarAndItsTemplateHelp) {
     EXPECT_EQ(saved("labelname"), "main2");
     EXPECT_THAT(shell.asked,
                 ElementsAre("video 7", "video 9", "video 7", "hint 99 70 4", "skip 99 7", "freeSkip 99 7"));
+}
+
+// The screen's set-up hides the tag of a hint bought before; a card hides it as soon as it is shown.
+TEST_F(Help, OnlyABoughtCardTakesTheToolbarsPriceTagAway) {
+    const struct {
+        HintRequest request;
+        bool hidesTag;
+    } hints[] = {{HintRequest::hand(2, 70), false}, {HintRequest::card(1, 70), true}};
+    for (const auto& [request, hidesTag] : hints) {
+        SCOPED_TRACE(static_cast<int>(request.ComeId));
+        continueWith({{"labelname", "main2"}});
+        tap("zoom52");
+        shell.bought.insert({BoughtHelp::Hint, 70});
+        level().hints.showHint(request);
+        EXPECT_EQ(toolbar("hint_btn.txt").visible(), !hidesTag);
+        shell.bought.clear();
+        shell.leave();
+    }
 }
 
 // A set knows no way out of a screen that it does not list: the player stays there, with the toolbar and its

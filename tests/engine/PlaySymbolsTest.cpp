@@ -110,6 +110,8 @@ TEST_F(PlaySymbols, KeptSymbolsFollowTheNextLevelsPricesNumberAndLanguage) {
     EXPECT_TRUE(toolbar("hint_btn.txt").children().empty());
     EXPECT_EQ(hud("txtobject_mc").currentFrame(), 2);
     finishLevel()["moveX.mcNext"].hide();
+    for (const char* part : {"s_hint", "video_hint"}) hud(part).hide();
+    toolbar("hint_btn.ptxt").show();
     shell.leave();
 
     shell.beginner = false;
@@ -119,6 +121,8 @@ TEST_F(PlaySymbols, KeptSymbolsFollowTheNextLevelsPricesNumberAndLanguage) {
     EXPECT_TRUE(hud("hint_coins").visible());
     EXPECT_TRUE(toolbar("skipbtn.txtP").visible());
     EXPECT_EQ(toolbar("hint_btn.txt.txt").text(), "-10");
+    EXPECT_FALSE(toolbar("hint_btn.ptxt").visible());
+    EXPECT_TRUE(hud("s_hint").visible() && hud("video_hint").visible());
     EXPECT_EQ(hud("ltxt").text(), "12");
     EXPECT_EQ(hud("txtobject_mc").currentFrame(), 3);
     EXPECT_TRUE(t.canTap(finishLevel()["moveX.mcNext"])) << "nothing of the last result stays behind";

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/LevelTables.h"
+#include "levels/level2/Telescope.h"
 #include "tests/support/LeaveAnywhere.h"
 #include "tests/support/Level1Player.h"
 #include "tests/support/Level2Player.h"
@@ -187,6 +188,28 @@ TEST_F(Level2Journey, TheRingsCanBeResetLookedUpAndSkipped) {
     player.tap(player.control("skipbtn"));
     player.tap("telescope");
     EXPECT_EQ(player["panell"].currentLabel(), "skyView");
+}
+
+// The shell gives input back soon after it has sold a hint, and the last ring may be turned before that.
+TEST_F(Level2Journey, TheStarsHoldInputUntilTheyAreOutThoughAHintWasJustSold) {
+    startNewGame();
+    player.tap("stxt.skipbtn");
+    player.openDome();
+    player.tap("telescope");
+    player.turnRings({1, 1, 2, 2, 2, 3});
+    player.tap(player.control("hint_btn"));
+    game.tapAt(player["sky"].toStage({0, player["sky"].child("reach", 3).x() - 40}));
+    ASSERT_EQ(player.step("sky"), 1);
+    const int coins = game.saved().TotalHintCount;
+    while (player.isAt(Telescope::kPuzzleScreen)) {
+        ASSERT_FALSE(player.takesInput()) << "the stars are still coming out";
+        game.advance(40ms);
+    }
+    player.waitForInput();
+    EXPECT_EQ(player["panell"].currentLabel(), "skyView");
+    player.tap(player.control("hint_btn"));
+    player.wait(1s);
+    EXPECT_EQ(game.saved().TotalHintCount, coins) << "the hint for the sky view is the way out, for nothing";
 }
 
 TEST_F(Level2Journey, WhateverHelpIsPaidForIsSeenOnTheWayToTheExit) {

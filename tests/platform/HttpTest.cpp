@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/ReachabilityMonitor.h"
@@ -199,6 +202,40 @@ TEST(UrlFilter, TakesOnlyWebAndMailAddresses) {
          {""sv, "https://"sv, "file:///etc/passwd"sv, "javascript:alert(1)"sv, "/bin/sh"sv, "--help"sv,
           " http://example.org"sv, "httpx://example.org"sv, "http://a\nb"sv, "http://a\0b"sv}) {
         EXPECT_FALSE(isOpenableUrl(url)) << url;
+    }
+}
+
+// The openers are stand-ins on a path of their own. Each notes the address that it was given.
+TEST(UrlOpener, SaysWhetherTheOpenerOrItsFallbackTookTheAddress) {
+    const struct {
+        const char *opener, *fallback;
+        bool handedOver;
+    } cases[] = {{"exit 0", nullptr, true}, {"exit 3", "exit 0", true}, {"exit 3", "exit 4", false},
+                 {nullptr, "exit 0", true}, {nullptr, nullptr, false},  {"/bin/sleep 5", nullptr, true}};
+    const std::string path = getenv("PATH");
+    for (const auto& [opener, fallback, handedOver] : cases) {
+        SCOPED_TRACE(std::string(opener ? opener : "-") + " " + (fallback ? fallback : "-"));
+        TemporaryFolder bin;
+        const auto write = [&](const char* name, const char* body) {
+            if (!body) return;
+            const std::string file = bin.path() + "/" + name;
+            std::ofstream(file) << "#!/bin/sh\necho \"$@\" >> '" << bin.path() << "/asked'\n" << body << "\n";
+            std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+        };
+        write("xdg-open", opener);
+        write("gio", fallback);
+        setenv("PATH", bin.path().c_str(), 1);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(launchUrl("https://example.org/a?b=1"), handedOver);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s)
+            << "a browser that runs on is not waited for";
+        setenv("PATH", path.c_str(), 1);
+        if (opener || fallback) {
+            std::ifstream asked(bin.path() + "/asked");
+            std::string first;
+            std::getline(asked, first);
+            EXPECT_THAT(first, testing::EndsWith("https://example.org/a?b=1"));
+        }
     }
 }
 

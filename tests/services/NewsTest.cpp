@@ -63,6 +63,19 @@ TEST(News, ThePanelShowsWhatTheLocalServerAnnounces) {
     EXPECT_FALSE(game.shows("Newspanel"));
 }
 
+// Get leads to the new game's page and Update to this game's; a device without a browser opens neither.
+TEST(News, ALinkThatNothingOpensSaysSo) {
+    NewsGame game;
+    game.platform().device().opensUrls = false;
+    game.openNews();
+    for (const char* button : {"Newspanel.gamebar.N1", "Newspanel.newupdate.updatemc"}) {
+        game.tap(button);
+        EXPECT_TRUE(game.shows("linkNotice")) << button;
+        game.advance(5s);
+        EXPECT_FALSE(game.shows("linkNotice")) << button;
+    }
+}
+
 TEST(News, EachBarStepsThroughItsListAndStaysAtTheEnd) {
     NewsGame game({{"fpromonews1", 99}});
     game.openNews();

@@ -1,0 +1,31 @@
+// Hands addresses to the device's browser or mail application, and tells the player when none took one.
+#pragma once
+
+#include <string>
+
+#include "platform/time/Owner.h"
+
+namespace brindlemark {
+
+class ShellTimeline;
+struct Platform;
+
+class LinkOpener : public Owner {
+public:
+    struct Neighbours {
+        Platform& platform;
+        ShellTimeline& timeline;
+    };
+    explicit LinkOpener(const Neighbours& neighbours) : use_(neighbours) {}
+
+    /// Whether the device took the address. When it did not, a notice in the player's language comes and goes
+    /// by itself, over whatever is on show; nothing that is paid for the page may be taken then.
+    bool open(const std::string& url);
+
+private:
+    void showNotice();
+
+    Neighbours use_;
+};
+
+}  // namespace brindlemark
