@@ -139,10 +139,12 @@ public:
     float x() const { return pose_.x; }
     float y() const { return pose_.y; }
     float alpha() const { return pose_.alpha; }
+    float brightness() const { return pose_.brightness; }
     Point position() const { return {pose_.x, pose_.y}; }
     void setX(float x) { set(&Pose::x, x); }
     void setY(float y) { set(&Pose::y, y); }
     void setAlpha(float alpha) { set(&Pose::alpha, alpha); }
+    void setBrightness(float brightness) { set(&Pose::brightness, brightness); }
     void setPosition(Point position);
     void setScale(float scale);
 

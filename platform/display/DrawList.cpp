@@ -29,6 +29,7 @@ private:
         if (rightToLeft_) place.tx += clip.layout()->rtlShift;
         state.transform = state.transform * place;
         state.alpha *= std::min(clip.alpha(), 1.0f);
+        state.brightness *= clip.brightness();
         if (&clip == pressed_ && clip.layout()->button == ButtonKind::Sinking) sink(clip, state);
         if (const auto& mask = clip.layout()->mask)
             state.clip = state.clip.intersected(state.transform.apply(*mask));

@@ -18,7 +18,7 @@ struct DrawCommand {
     Matrix transform;                ///< from the element's units to the stage's
     Rect clip = kStageRect;          ///< nothing is painted outside it
     float alpha = 1;
-    float brightness = 1;      ///< below 1 on a pressed button
+    float brightness = 1;      ///< below 1 on a pressed button, or in a darkened element
     std::optional<Glow> glow;  ///< when set, only the halo of the art is painted
     std::string text;
     int language = 0;

@@ -17,6 +17,7 @@ struct Pose {
     using Property = float Pose::*;
 
     float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    float brightness = 1;  ///< below 1 darkens the element and its children
 
     bool operator==(const Pose&) const = default;
 };

@@ -12,7 +12,8 @@ void Tweens::to(const Owner& owner, Clip& clip, const Tween& tween, Action done)
                                                                      {&Pose::scaleX, tween.scale},
                                                                      {&Pose::scaleY, tween.scale},
                                                                      {&Pose::rotation, tween.rotation},
-                                                                     {&Pose::alpha, tween.alpha}};
+                                                                     {&Pose::alpha, tween.alpha},
+                                                                     {&Pose::brightness, tween.brightness}};
     std::vector<Move> moves;
     for (const auto& [property, goal] : goals) {
         if (!goal) continue;

@@ -16,7 +16,7 @@ class Stage;
 
 /// Where a tween goes and how: `{.x = 884, .time = 1s}`.
 struct Tween {
-    std::optional<float> x, y, scale, rotation, alpha;
+    std::optional<float> x, y, scale, rotation, alpha, brightness;
     Time time{};
     Ease ease{Ease::Quad, Ease::Out};
 };

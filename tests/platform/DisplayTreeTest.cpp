@@ -232,6 +232,16 @@ TEST_F(DisplayTree, ALocalisedTextFollowsTheStageAndFallsBackToEnglish) {
     EXPECT_EQ(drawing().at(0).text, "5 Münzen");
 }
 
+TEST_F(DisplayTree, AnElementHandsItsAlphaAndDarknessDownAndATweenMovesBoth) {
+    Layout button = plate("button", {0, 0, 20, 20});
+    button.pose.alpha = 0.5f;
+    Clip& holder = place({.children = {button}});
+    stage.tweens().to(*this, holder, {.alpha = 0.5f, .brightness = 0.4f, .time = 1s});
+    wait(2s);
+    EXPECT_FLOAT_EQ(drawing().at(0).alpha, 0.25f);
+    EXPECT_FLOAT_EQ(drawing().at(0).brightness, 0.4f);
+}
+
 TEST_F(DisplayTree, AnElementIsDrawnShiftedOnlyWhileTheLanguageReadsFromTheRight) {
     Layout number = plate("number", {100, 0, 20, 20});
     number.rtlShift = -60;
