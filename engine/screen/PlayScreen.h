@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Components.h"
+#include "engine/screen/HeldLook.h"
 #include "platform/display/Stage.h"
 
 namespace brindlemark {
@@ -32,7 +33,7 @@ public:
         ClipPtr hintpanel, gamezoom1;  ///< for a level to place
     };
 
-    PlayScreen(Clip& gameMc, HostLink& shell) : gameMc_(gameMc.shared()), shell_(shell) {}
+    PlayScreen(Clip& gameMc, HostLink& shell) : gameMc_(gameMc.shared()), heldLook_(gameMc), shell_(shell) {}
 
     Clip& gameMc() const { return *gameMc_; }
     /// An element of the level clip: `screen["mov4"]`.
@@ -101,9 +102,14 @@ public:
 private:
     void setControls(bool inRoom);
 
-    void applyLock() { gameMc_->setChildrenInput(!levelLock_ && hintHolds_.empty()); }
+    void applyLock() {
+        const bool held = levelLock_ || !hintHolds_.empty();
+        gameMc_->setChildrenInput(!held);
+        heldLook_.follow(held);
+    }
 
     ClipPtr gameMc_;
+    HeldLook heldLook_;
     bool levelLock_ = false;
     std::set<HintHold> hintHolds_;
     HostLink& shell_;

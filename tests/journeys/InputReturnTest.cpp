@@ -12,7 +12,8 @@ namespace {
 constexpr Time kLongestStillness = 100ms;
 
 /// Notes, for each stretch in which the level's input is held, how long it is held after the last change on
-/// the screen. The clock's figures change every second, and do not count.
+/// the screen. The clock's figures change every second, and the controls darken while input is held: neither
+/// counts.
 class StillnessWatch {
 public:
     StillnessWatch(TestGame& game, LevelPlayer& player) : game_(game), player_(player) {
@@ -32,6 +33,7 @@ private:
             const std::string clock((*level.mcGamePlayUI())["timeText"].text());
             std::erase_if(now, [&clock](const DrawCommand& command) { return command.text == clock; });
         }
+        for (DrawCommand& command : now) command.brightness = 1;
         const Time time = game_.platform().loop().now();
         const bool changed = now != last_;
         last_ = std::move(now);
