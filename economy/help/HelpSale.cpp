@@ -32,11 +32,14 @@ void HelpSale::sell(const HelpRequest& request, int price) {
         deliver(request);
         return;
     }
-    // A video is paid for once it has opened: a device on which nothing opens it takes no coins.
-    const bool isVideo = termsOf(request.kind).isVideo;
-    if (isVideo && !deliver(request)) return;
-    pay(request, price);
-    if (!isVideo) deliver(request);
+    if (termsOf(request.kind).isVideo) {
+        // A video is paid for once it has opened: a device on which nothing opens it takes no coins.
+        if (!deliver(request)) return;
+        pay(request, price);
+    } else {
+        pay(request, price);
+        deliver(request);
+    }
     afterPaying(request, price);
 }
 
