@@ -36,11 +36,15 @@ void Wallet::deposit(Currency currency, int amount) {
     save();
 }
 
-// Only the unlimited help of earlier versions is granted with too few coins, or with a debt. The level sets
-// the balance back to 0 once such help is granted, and so does this.
+// Only the unlimited help of earlier versions is granted with too few coins, or with a debt. A charge never
+// leaves a debt behind, and a level clears one that a record brought as its play starts (`clearDebt`).
 void Wallet::spend(int price) {
     use_.saved.TotalHintCount.set(std::max(use_.saved.TotalHintCount - price, 0.0));
     updateCoins();
+}
+
+void Wallet::clearDebt() {
+    if (use_.saved.TotalHintCount < 0) use_.saved.TotalHintCount.set(0);
 }
 
 // A debt that a record brought stays a debt, shown as none, and what is earned pays it off first. The keys

@@ -39,6 +39,8 @@ public:
     void deposit(Currency currency, int amount);
     /// Takes that many coins, or all that there are, then redraws the counters and saves.
     void spend(int price);
+    /// Coins below zero become none, in memory: the main record gets that with the next save.
+    void clearDebt();
 
     /// Redraws every counter on show, and saves the balances.
     void updateCoins();

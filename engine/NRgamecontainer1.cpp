@@ -29,7 +29,7 @@ NRgamecontainer1::NRgamecontainer1(const LevelSite& site)
       tutorial(*this, {screen, levelRecord, flags, sounds, hints, gate, tasks, *this}),
       gate(*this, {screen, shell, levelRecord, flags, sounds, panell, hints, tutorial, *this, tables_}),
       hints({screen, shell, flags, sounds, panell, strip, messages, card, itemHint_, *this, tables_}),
-      card(*this, {screen, tutorial, *this, tables_}),
+      card(*this, {screen, shell, tutorial, *this, tables_}),
       toolbar(*this, {screen, shell, sounds, hints, itemHint_, *this}),
       menu(*this, {*this, screen, flags, sounds, hints, itemHint_, tutorial}),
       stock(*this, {screen, shell, flags, sounds, panell, hints, card, itemHint_, *this}),

@@ -200,4 +200,8 @@ void ShellHost::outerfalse() {
     use_.timeline.outerfalse();
 }
 
+void ShellHost::clearCoinDebt() {
+    use_.wallet.clearDebt();
+}
+
 }  // namespace brindlemark

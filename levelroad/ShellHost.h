@@ -98,6 +98,7 @@ public:
     void ClearShar() override {}
     void cloudFun(int /*level*/) override {}
     void outerfalse() override;
+    void clearCoinDebt() override;
 
 private:
     Neighbours use_;

@@ -124,6 +124,9 @@ public:
     virtual void cloudFun(int level) = 0;
     /// Hides the shell's promotion overlays, which would lie over the level's title page.
     virtual void outerfalse() = 0;
+    /// Coins below zero, which only a record of an earlier version brings, become none. The main record gets
+    /// that with the next change of the wallet.
+    virtual void clearCoinDebt() = 0;
 };
 
 }  // namespace brindlemark

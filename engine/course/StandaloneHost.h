@@ -69,6 +69,7 @@ public:
     void ClearShar() override {}
     void cloudFun(int) override {}
     void outerfalse() override {}
+    void clearCoinDebt() override {}
 
 private:
     static constexpr int kCoins = 50;

@@ -4,6 +4,7 @@
 #include "engine/LevelTables.h"
 #include "engine/popups/Tutorial.h"
 #include "engine/screen/PlayScreen.h"
+#include "engine/state/HostLink.h"
 
 namespace brindlemark {
 namespace {
@@ -20,6 +21,11 @@ Clip& HintCard::clip() const {
 
 void HintCard::hintfuncom() {
     clip()["but"].onPress(*this, &HintCard::hideHint);
+    hintCountFun();
+}
+
+void HintCard::hintCountFun() {
+    use_.shell->clearCoinDebt();
 }
 
 void HintCard::open(int card) {

@@ -11,14 +11,17 @@ class HintCard : public Owner {
 public:
     struct Neighbours {
         PlayScreen& screen;
+        HostLink& shell;
         Tutorial& tutorial;
         LevelRules& rules;
         const LevelTables& tables;
     };
     HintCard(Owner& parent, Neighbours neighbours) : Owner(parent), use_(neighbours) {}
 
-    /// Arms the card's close button.
+    /// Arms the card's close button, and clears a coin debt (`hintCountFun`).
     void hintfuncom();
+    /// Coins below zero become none.
+    void hintCountFun();
     /// Shows a card, with no charge. One with a clip `hintani` plays that from "a1" to "a2", with input
     /// locked.
     void open(int card);

@@ -99,6 +99,7 @@ void HintGate::funHintCallBackFunction(const HintRequest& request) {
         arrShownHint_ = std::move(shown);
     }
     use_.shell->cloudFun(use_.shell.WalkThrough_url_no());
+    use_.shell->clearCoinDebt();
     use_.screen.updateCoins();
     use_.hints.showHint(request);
 }

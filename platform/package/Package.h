@@ -16,7 +16,7 @@ struct Platform;
 
 /// Raise it with any change that a level's module or layouts could notice: the package format, the headers of
 /// platform/ or those of engine/contract/.
-inline constexpr int kContractVersion = 3;
+inline constexpr int kContractVersion = 4;
 
 /// What a level's module exports, as `extern "C"`, under the name `kModuleEntry`: it defines the set-ups of
 /// the package's symbols.

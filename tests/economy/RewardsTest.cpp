@@ -84,6 +84,20 @@ TEST(Wallet, KeepsADebtThatARecordBroughtAndShowsItAsNone) {
     }
 }
 
+// Only a level clears a debt, as its play starts; what is earned from then on counts.
+TEST(Wallet, ALevelClearsADebtAsItsPlayStartsAndWhatIsEarnedThenCounts) {
+    Player game;
+    game.preset({{"TotalHintCount", -20}});
+    game.launchToTitle();
+    EXPECT_EQ(game.saved().TotalHintCount, -20);
+    game.playLevel();
+    EXPECT_EQ(game.saved().TotalHintCount, 0);
+
+    game.shell().wallet.earn(Currency::Coins, 5);
+    EXPECT_EQ(game.storedWallet().first, 5);
+    EXPECT_EQ((*game.level().mcGamePlayUI())["tCoin_txt"].text(), "5");
+}
+
 TEST(RewardPopup, TheTitlePutsItBackOnItsCoinPageUnlessAClaimIsOnShow) {
     Player game;
     game.launchToTitle();

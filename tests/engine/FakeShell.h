@@ -35,6 +35,7 @@ public:
     bool music = true, effects = true;
     bool beginner = false;
     int starCount = -1;
+    int debtsCleared = 0;
     std::set<std::pair<BoughtHelp, int>> bought;
     /// Each request, with its arguments.
     std::vector<std::string> asked;
@@ -98,6 +99,7 @@ public:
     void ClearShar() override { told.push_back("clear"); }
     void cloudFun(int number) override { told.push_back("cloud " + std::to_string(number)); }
     void outerfalse() override { told.push_back("overlays"); }
+    void clearCoinDebt() override { ++debtsCleared; }
 
 private:
     struct Loaded {

@@ -47,6 +47,18 @@ TEST_F(Help, AHintIsShownOnceGrantedAndIsFreeOnceBought) {
     EXPECT_TRUE(stageIsStill());
 }
 
+// A debt of coins is cleared at the start of play and as a hint is granted; a hint that is refused clears
+// nothing.
+TEST_F(Help, TheLevelClearsADebtWhereItsHintsCountCoins) {
+    continueWith();
+    EXPECT_EQ(shell.debtsCleared, 1);
+    t.tap(hud("hint_btn"));
+    shell.answer(false);
+    EXPECT_EQ(shell.debtsCleared, 1);
+    buyHint();
+    EXPECT_EQ(shell.debtsCleared, 2);
+}
+
 TEST_F(Help, TheSpecialHintMarksWhatIsLeftInAnOpenRoom) {
     continueWith({{"key", 1}});
     tap("mov2");
