@@ -33,7 +33,7 @@ NRgamecontainer1::NRgamecontainer1(const LevelSite& site)
       toolbar(*this, {screen, shell, sounds, hints, itemHint_, *this}),
       menu(*this, {*this, screen, flags, sounds, hints, itemHint_, tutorial}),
       stock(*this, {screen, shell, flags, sounds, panell, hints, card, itemHint_, *this}),
-      finish(*this, {*this, screen, shell, levelRecord, sounds}),
+      finish(*this, {*this, screen, shell, levelRecord, sounds, tasks}),
       itemHint_(*this, {screen, flags, sounds, strip, gate}),
       router_(*this,
               {screen, flags, sounds, panell, strip, hints, gate, card, itemHint_, toolbar, *this, tables_}),
@@ -123,7 +123,7 @@ void NRgamecontainer1::startgame() {
     applyItemStartRules();
     progress.NProgresscheck1();
     if (const std::string_view scene = startRedirection(); !scene.empty()) screen.goTo(scene);
-    if (tasks.tasvar2 >= Objectives::kAcknowledged) return screen.goTo(kCong);
+    if (tasks.tasvar2 >= Objectives::kAcknowledged) return finish.goToResult();
     tasks.resumeTick();
 }
 
@@ -161,8 +161,16 @@ void NRgamecontainer1::removel() {
 void NRgamecontainer1::resumePlay() {
     if (!inPlay()) return;
     attachInput();
-    if (!finish.isUnderWay()) clock_.start();
-    tasks.resumePlay();
+    if (!finish.isUnderWay() && !finish.endIsDue()) clock_.start();
+    finish.uncovered();
+}
+
+void NRgamecontainer1::goToResult() {
+    finish.goToResult();
+}
+
+void NRgamecontainer1::uncovered() {
+    if (inPlay()) finish.uncovered();
 }
 
 // A popup of the shell that closes over the puzzle screen "zoom12" wires that screen's card again.

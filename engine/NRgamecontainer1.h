@@ -126,6 +126,8 @@ public:
     Clip* mcGameCong() const final { return finish.mcGameCong(); }
     int scoreValue() const final { return finish.scoreValue(); }
     bool hintShowsSomething() final { return gate.pendingShowsSomething(); }
+    void goToResult() final;
+    void uncovered() final;
 
 protected:
     /// Call it once, from the level's constructor.

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/time/EventLoop.h"
 #include "services/Feedback.h"
+#include "shell/ExitPanel.h"
 #include "shell/Lifecycle.h"
 #include "shell/LinkOpener.h"
 #include "shell/Links.h"
@@ -202,6 +203,10 @@ void ShellHost::outerfalse() {
 
 void ShellHost::clearCoinDebt() {
     use_.wallet.clearDebt();
+}
+
+bool ShellHost::coversLevel() const {
+    return use_.exitPanel.isUp() || use_.lifecycle.isPaused();
 }
 
 }  // namespace brindlemark

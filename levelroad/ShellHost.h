@@ -10,6 +10,7 @@ namespace brindlemark {
 class AdvertGrants;
 class Congratulation;
 class EarnPanel;
+class ExitPanel;
 class Feedback;
 class HostedLevel;
 class LevelCompletion;
@@ -36,6 +37,7 @@ public:
         ShellTimeline& timeline;
         Sounds& sounds;
         Lifecycle& lifecycle;
+        ExitPanel& exitPanel;
         Links& links;
         HostedLevel& hostedLevel;
         LevelCompletion& levelCompletion;
@@ -99,6 +101,7 @@ public:
     void cloudFun(int /*level*/) override {}
     void outerfalse() override;
     void clearCoinDebt() override;
+    bool coversLevel() const override;
 
 private:
     Neighbours use_;

@@ -54,10 +54,19 @@ void ExitPanel::setUp() {
     panel()["mv2.enter_inside"].onPress(*this, &ExitPanel::Enter_in);
 }
 
+bool ExitPanel::isUp() const {
+    return panel().visible();
+}
+
+void ExitPanel::hide() {
+    panel().hide();
+    if (LevelContainer* level = use_.hostedLevel.gamecontainer()) level->uncovered();
+}
+
 void ExitPanel::buttonPressed() {
     use_.timeline["askpanel"].hide();
     use_.sounds.ClickSound();
-    if (panel().visible()) return panel().hide();
+    if (panel().visible()) return hide();
     chooseMessage();
     panel().show();
     popIn(*this, panel()["mv2"]);
@@ -78,7 +87,7 @@ void ExitPanel::chooseMessage() {
 
 void ExitPanel::Enter_in() {
     use_.sounds.ClickSound();
-    panel().hide();
+    hide();
 }
 
 void ExitPanel::quitFun() {

@@ -31,11 +31,14 @@ public:
 
     /// From here on the back key shows and hides the panel.
     void setUp();
+    bool isUp() const;
 
 private:
     Clip& panel() const;
     void buttonPressed();
     void chooseMessage();
+    /// Hides the panel, and tells a level in play that it lies open again.
+    void hide();
     void quitFun();
     /// The stay button.
     void Enter_in();

@@ -108,9 +108,9 @@ public:
         {platform, saved, timeline, sounds, storedPackages, packageDownload, hostedLevel}};
     HostedLevel hostedLevel{{platform, saved, symbols, timeline, sounds, levelRecords, lifecycle,
                              levelSelection, shellHost, congratulation, wallet, cloudSave, analytics}};
-    ShellHost shellHost{{platform, settings, saved, symbols, timeline, sounds, lifecycle, links, hostedLevel,
-                         levelCompletion, congratulation, wallet, earnPanel, paidHelp, advertGrants, rateUs,
-                         feedback, linkOpener}};
+    ShellHost shellHost{{platform, settings, saved, symbols, timeline, sounds, lifecycle, exitPanel, links,
+                         hostedLevel, levelCompletion, congratulation, wallet, earnPanel, paidHelp,
+                         advertGrants, rateUs, feedback, linkOpener}};
     LevelCompletion levelCompletion{{saved, sounds, storedPackages, hostedLevel, congratulation, signIn,
                                      cloudSave, analytics, promotion}};
     Congratulation congratulation{{platform, settings, saved, timeline, sounds, linkConfirmation,

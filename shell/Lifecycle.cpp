@@ -40,6 +40,10 @@ bool Lifecycle::waitsForTheTap() const {
     return use_.timeline["popupMc"].visible();
 }
 
+bool Lifecycle::isPaused() const {
+    return waitsForTheTap() || use_.timeline["popupMc1"].visible();
+}
+
 void Lifecycle::Activate() {
     use_.platform.stage.setFrameRate(kNormalFrameRate);
 }

@@ -38,6 +38,8 @@ public:
     void continueFun();
     /// The application went to the background, and the tap-to-continue popup waits for the player.
     bool waitsForTheTap() const;
+    /// Either popup is up.
+    bool isPaused() const;
 
 private:
     /// The game stays paused until the player taps.

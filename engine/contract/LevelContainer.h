@@ -116,6 +116,11 @@ public:
     /// it charges, since the level may have moved on while the panel was open; a hint that would show nothing
     /// is answered false and costs nothing.
     virtual bool hintShowsSomething() = 0;
+    /// Ends play on the result, "cong". While the shell covers the level, the clock stops and the end waits.
+    virtual void goToResult() = 0;
+    /// The shell has taken its exit panel or pause popup away: an end that fell behind it comes now, unless
+    /// another cover is still up.
+    virtual void uncovered() = 0;
 };
 
 }  // namespace brindlemark

@@ -127,6 +127,9 @@ public:
     /// Coins below zero, which only a record of an earlier version brings, become none. The main record gets
     /// that with the next change of the wallet.
     virtual void clearCoinDebt() = 0;
+    /// Whether the exit panel or a pause popup lies over the level. An end that falls meanwhile waits, and
+    /// the level hears `uncovered` when the cover goes.
+    virtual bool coversLevel() const = 0;
 };
 
 }  // namespace brindlemark

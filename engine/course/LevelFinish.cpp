@@ -1,6 +1,9 @@
 #include "engine/course/LevelFinish.h"
 
+#include <utility>
+
 #include "engine/contract/LevelContainer.h"
+#include "engine/popups/Objectives.h"
 #include "engine/screen/LevelSounds.h"
 #include "engine/screen/PlayScreen.h"
 #include "engine/state/HostLink.h"
@@ -28,8 +31,31 @@ Clip& LevelFinish::transition() const {
 }
 
 void LevelFinish::setUp() {
+    due_ = {};
     transition().gotoAndStop(kAtRest);
     transition().hide();
+}
+
+void LevelFinish::goToResult() {
+    whenUncovered([this] { use_.screen.goTo(levelState::kCong); });
+}
+
+// Behind the exit panel or the pause popup the end would play its music and show its result and chest to a
+// player who is not there, and "Leave" would then find the level over. A second end that falls meanwhile
+// adds nothing.
+void LevelFinish::whenUncovered(Action end) {
+    if (!use_.shell->coversLevel()) {
+        due_ = {};
+        return end();
+    }
+    if (due_) return;
+    due_ = std::move(end);
+    use_.container.stopClock();
+    use_.tasks.keepEndDue();
+}
+
+void LevelFinish::uncovered() {
+    if (due_ && !use_.shell->coversLevel()) std::exchange(due_, {})();
 }
 
 void LevelFinish::congHandler() {
@@ -60,12 +86,12 @@ bool LevelFinish::isUnderWay() const {
 void LevelFinish::stoplevel_comps() {
     transition().stop();
     use_.container.removel();
-    use_.screen.loop().after(*this, 15ms, [this] { use_.screen.goTo(levelState::kCong); });
+    use_.screen.loop().after(*this, 15ms, [this] { goToResult(); });
 }
 
 void LevelFinish::levelskipfun() {
     use_.shell->deductSkiplevelkeys(guard([this](bool granted) {
-        if (granted) use_.screen.goTo(levelState::kCong);
+        if (granted) goToResult();
     }));
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/Components.h"
 #include "platform/display/Clip.h"
+#include "platform/time/EventLoop.h"
 
 namespace brindlemark {
 
@@ -19,6 +20,7 @@ public:
         HostLink& shell;
         LevelRecord& record;
         LevelSounds& sounds;
+        Objectives& tasks;
     };
     LevelFinish(Owner& parent, Neighbours neighbours) : Owner(parent), use_(neighbours) {}
 
@@ -26,6 +28,15 @@ public:
     static int starCount(int seconds);
 
     void setUp();
+    /// Ends play on the result, "cong".
+    void goToResult();
+    /// Ends the level by `end` now, or, while the shell's exit panel or pause popup lies over the level, once
+    /// it has gone: the clock stops meanwhile, and a level that is left meanwhile keeps its end due.
+    void whenUncovered(Action end);
+    /// The shell has taken a cover away: an end that waits behind it comes now, unless another is still up.
+    void uncovered();
+    /// An end has fallen behind a cover and waits for it to go.
+    bool endIsDue() const { return static_cast<bool>(due_); }
     /// Shows the result panel, rates the time, reports the score, and empties the record.
     void congHandler();
     /// The level's own score, falling by a point a second; 0 until the level has ended once.
@@ -48,6 +59,7 @@ public:
 
 private:
     Neighbours use_;
+    Action due_;
     ClipPtr mcGameCong_;
     int scoreValue_ = 0;
 };

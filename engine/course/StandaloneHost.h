@@ -70,6 +70,7 @@ public:
     void cloudFun(int) override {}
     void outerfalse() override {}
     void clearCoinDebt() override {}
+    bool coversLevel() const override { return false; }
 
 private:
     static constexpr int kCoins = 50;

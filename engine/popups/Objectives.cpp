@@ -37,7 +37,6 @@ Clip& Objectives::panel() const {
 }
 
 void Objectives::setUp() {
-    endAwaitsReturn_ = false;
     use_.screen.hud()["taskl"].onPress(*this, &Objectives::tasknewfun);
 }
 
@@ -113,19 +112,16 @@ void Objectives::taskStop() {
 }
 
 // A level that asks for the transition wants it seen; the transition itself leaves that to its caller.
-// Behind the pause popup the end would play its music to a player who is not there, so it waits.
 void Objectives::endLevel() {
-    if (use_.flags.pausevar) {
-        endAwaitsReturn_ = true;
-        return;
-    }
-    if (!use_.rules.endsWithTransition()) return use_.screen.goTo(levelState::kCong);
-    use_.finish.transition().show();
-    use_.finish.startlevel_comps();
+    if (!use_.rules.endsWithTransition()) return use_.finish.goToResult();
+    use_.finish.whenUncovered([this] {
+        use_.finish.transition().show();
+        use_.finish.startlevel_comps();
+    });
 }
 
-void Objectives::resumePlay() {
-    if (std::exchange(endAwaitsReturn_, false)) endLevel();
+void Objectives::keepEndDue() {
+    if (tasvar2 < kAcknowledged) tasvar2 = kAcknowledged;
 }
 
 void Objectives::putAway() {

@@ -38,8 +38,8 @@ public:
     void resumeTick();
     /// The shell has seen the tick. A second call changes nothing.
     void funActionTaskCompleted();
-    /// The player is back from a pause: an end that fell within it comes now.
-    void resumePlay();
+    /// An end that waits behind a cover of the shell: a level that is left meanwhile ends as it comes back.
+    void keepEndDue();
 
 private:
     Clip& panel() const;
@@ -55,7 +55,6 @@ private:
     void putAway();
 
     Neighbours use_;
-    bool endAwaitsReturn_ = false;
 };
 
 }  // namespace brindlemark

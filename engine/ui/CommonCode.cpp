@@ -61,7 +61,7 @@ void CommonCode::Mlevelskipfun() {
 
 void CommonCode::level_skipfun(bool granted) {
     LevelContainer* level = rootAccess().gamecontainer();
-    if (granted && level) level->gameMc().gotoAndStop(levelState::kCong);
+    if (granted && level) level->goToResult();
 }
 
 void CommonCode::bgmutefun() {

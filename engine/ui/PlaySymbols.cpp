@@ -121,7 +121,7 @@ void setUpEndTransition(Clip& transition, CommonCode& bridge) {
         LevelContainer* level = bridge.rootAccess().gamecontainer();
         if (!level) return;
         level->removel();
-        level->gameMc().gotoAndStop(levelState::kCong);
+        level->goToResult();
     };
     transition.attachScripts(bridge, {{kTransitionPlays, playFilm}, {kTransitionEnds, endLevel}});
 }

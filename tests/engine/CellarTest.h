@@ -51,11 +51,14 @@ protected:
         settle(caller);
     }
     /// As the shell pauses and resumes a level in play.
+    /// As the shell pauses behind its popup, and resumes as the popup goes.
     void pause() {
+        shell.covered = true;
         level().setPausevar(true);
         level().removel();
     }
     void resume() {
+        shell.covered = false;
         level().setPausevar(false);
         level().resumePlay();
     }

@@ -35,6 +35,8 @@ public:
     bool music = true, effects = true;
     bool beginner = false;
     int starCount = -1;
+    /// Whether the exit panel or a pause popup lies over the level.
+    bool covered = false;
     int debtsCleared = 0;
     std::set<std::pair<BoughtHelp, int>> bought;
     /// Each request, with its arguments.
@@ -100,6 +102,7 @@ public:
     void cloudFun(int number) override { told.push_back("cloud " + std::to_string(number)); }
     void outerfalse() override { told.push_back("overlays"); }
     void clearCoinDebt() override { ++debtsCleared; }
+    bool coversLevel() const override { return covered; }
 
 private:
     struct Loaded {

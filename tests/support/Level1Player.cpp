@@ -195,11 +195,15 @@ void Level1Player::combineCluePapers() {
     close();
 }
 
-void Level1Player::openExit() {
+void Level1Player::unlockExit() {
     tap("mov11");
     tap(kExitLock);
     setDials(kExitLock, kExitCode);
     tap("panell.n11.lock1");
+}
+
+void Level1Player::openExit() {
+    unlockExit();
     waitUntil([this] { return isAt(levelState::kCong); });
 }
 

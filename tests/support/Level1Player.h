@@ -42,6 +42,8 @@ public:
     void openBox();
     void takeCluePaper();
     void combineCluePapers();
+    /// Dials the exit lock's code and presses it, and leaves the rest to the level.
+    void unlockExit();
     void openExit();
 
     /// Taps these buttons of the puzzle screen on show.

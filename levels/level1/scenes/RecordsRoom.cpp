@@ -49,7 +49,7 @@ void RecordsRoom::refreshExit() {
     if (!door().isPlaying()) {
         door().attachScripts(*this, {{"a1", [this] { doorfun1(); }}, {"a2", [this] { doorfun2(); }}});
     }
-    if (tasks.tasvar2 >= Objectives::kDone) after(1000ms, [this] { screen.goTo(levelState::kCong); });
+    if (tasks.tasvar2 >= Objectives::kDone) after(1000ms, [this] { finish.goToResult(); });
 }
 
 void RecordsRoom::doorfun1() {
