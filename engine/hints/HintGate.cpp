@@ -73,10 +73,14 @@ bool HintGate::pendingShowsSomething() {
     return !pending_ || showsSomething(*pending_);
 }
 
+// Nothing is sold that would show nothing. A special hint that costs nothing is shown all the same: in a room
+// that has nothing left to mark, its sound alone says so. Another kind that shows nothing would point at
+// what is not there.
 void HintGate::ShowHintCheckzoom(HintRequest request) {
-    if (!showsSomething(request)) return;
+    const bool free = use_.tutorial.tutostart1() || isBought(request);
+    if (!showsSomething(request) && !(free && request.ComeId == HintKind::SceneWide)) return;
     if (request.HID != 0) HID_ = request.HID;
-    if (use_.tutorial.tutostart1() || isBought(request)) return use_.hints.showHint(request);
+    if (free) return use_.hints.showHint(request);
 
     pending_ = request;
     const HelpCallback answer = guard([this, request](bool granted) {
