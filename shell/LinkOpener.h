@@ -19,11 +19,13 @@ public:
     explicit LinkOpener(const Neighbours& neighbours) : use_(neighbours) {}
 
     /// Whether the device took the address. When it did not, a notice in the player's language comes and goes
-    /// by itself, over whatever is on show; nothing that is paid for the page may be taken then.
+    /// by itself, over whatever is on show: it names the browser, or for a mailto address the mail program.
+    /// Nothing that is paid for the page may be taken then.
     bool open(const std::string& url);
 
 private:
-    void showNotice();
+    /// `kind` is the frame of the notice's plate: "page" or "mail".
+    void showNotice(const char* kind);
 
     Neighbours use_;
 };

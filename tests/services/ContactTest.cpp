@@ -39,6 +39,31 @@ TEST(Feedback, TheContactPanelOpensThePreparedMailAndTheMakersPages) {
     EXPECT_FALSE(game.shows("mailpop"));
 }
 
+// Whichever way the mail is asked for, a device that opens nothing names the mail application for it, and the
+// browser for a page.
+TEST(Feedback, AMailThatNothingOpensNamesTheMailApplication) {
+    struct Way {
+        std::vector<std::string> toPanel;
+        std::string panel;
+    };
+    const Way ways[]{{{"setting_mc1", "settingPanels.Contact_Us"}, "mailpop."},
+                     {{"setting_mc1"}, "settingPanels."},
+                     {{"levelbtn", "mMc2.level_mc.levels.contactbtn"}, "mailpop1."}};
+    for (const Way& way : ways) {
+        TestGame game;
+        game.platform().device().opensUrls = false;
+        game.launchToTitle();
+        for (const std::string& button : way.toPanel) {
+            game.tap(button);
+            game.advance(1s);
+        }
+        for (const auto& [button, notice] : {std::pair{"mailtarvo", "mail"}, {"fbtarvo", "page"}}) {
+            game.tap(way.panel + button);
+            EXPECT_TRUE(game.shows(std::string("linkNotice.plate.") + notice)) << way.panel << button;
+        }
+    }
+}
+
 TEST(Push, PermissionIsAskedForUntilItHasBeenDenied) {
     using enum PushAuthorisation;
     struct Launch {

@@ -63,14 +63,16 @@ TEST(News, ThePanelShowsWhatTheLocalServerAnnounces) {
     EXPECT_FALSE(game.shows("Newspanel"));
 }
 
-// Get leads to the new game's page and Update to this game's; a device without a browser opens neither.
+// Get leads to the new game's page and Update to this game's; a device without a browser opens neither, and
+// the notice blames the browser, not the mail application.
 TEST(News, ALinkThatNothingOpensSaysSo) {
     NewsGame game;
     game.platform().device().opensUrls = false;
     game.openNews();
     for (const char* button : {"Newspanel.gamebar.N1", "Newspanel.newupdate.updatemc"}) {
         game.tap(button);
-        EXPECT_TRUE(game.shows("linkNotice")) << button;
+        EXPECT_TRUE(game.shows("linkNotice.plate.page")) << button;
+        EXPECT_FALSE(game.shows("linkNotice.plate.mail")) << button;
         game.advance(5s);
         EXPECT_FALSE(game.shows("linkNotice")) << button;
     }

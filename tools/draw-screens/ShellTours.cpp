@@ -70,6 +70,7 @@ const Tour kDialogs{"dialogs", {
     {"away", [](V v) { v.game.tap("exit_panel.mv2.enter_inside"); v.game.raise(DeviceEvent::Deactivate); }},
     {"news", [](V v) { v.game.raise(DeviceEvent::Activate); v.game.tap("popupMc"); v.shell().newsPanel.NewsFun(); }},
     {"no-browser", [](V v) { v.game.platform().device().opensUrls = false; v.shell().rateUs.rateusFun(); }},
+    {"no-mail", [](V v) { v.shell().feedback.openMail(); }},
 }};
 
 const Tour kUpdate{"update", {
