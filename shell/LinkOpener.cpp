@@ -1,7 +1,7 @@
 #include "shell/LinkOpener.h"
 
-#include <strings.h>
-
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "platform/Device.h"
@@ -15,7 +15,10 @@ namespace {
 /// A mail goes to the mail application, so its notice names that one and not the browser.
 bool isMail(std::string_view url) {
     constexpr std::string_view kScheme = "mailto:";
-    return url.size() >= kScheme.size() && strncasecmp(url.data(), kScheme.data(), kScheme.size()) == 0;
+    return url.size() >= kScheme.size() &&
+           std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char scheme, char given) {
+               return scheme == std::tolower(static_cast<unsigned char>(given));
+           });
 }
 
 }  // namespace
