@@ -257,14 +257,32 @@ TEST_F(Level1Rules, HintsAreBoughtUnderTheirKeys) {
     EXPECT_EQ(coins(), HintFollower::wealth().get("TotalHintCount").asInt().value() - 20 * 5 - 2 * 10);
 }
 
-TEST_F(Level1Rules, TheSpecialHintOfAFinishedStudyMarksThePassage) {
+TEST_F(Level1Rules, TheStudysSpecialHintMarksItsOwnHotspotsThatAreLeft) {
+    player.skipTutorial();
+    player.takeTornPaper();
+    const int before = coins();
+    player.tap(player.control("s_hint"));
+    std::vector<int> placed, marked;
+    for (int marker = 1; marker <= 6; ++marker) {
+        const std::string path = "BGHintpath_mc.mcHintVis" + std::to_string(marker);
+        if (player.shows(path)) placed.push_back(marker);
+        if (player.shows(path + ".MHintani_mc1")) marked.push_back(marker);
+    }
+    EXPECT_EQ(placed, std::vector({1, 2, 3, 4, 5}))
+        << "one for each hotspot of the study, and none for the passage";
+    EXPECT_EQ(marked, std::vector({2, 4, 5})) << "the torn paper is taken, and the first hotspot never shows";
+    EXPECT_LT(coins(), before);
+}
+
+TEST_F(Level1Rules, TheSpecialHintOfAFinishedStudyIsRefusedAndCostsNothing) {
     player.skipTutorial();
     player.playStudy();
     player.tap("main1");
+    const int before = coins();
     player.tap(player.control("s_hint"));
-    ASSERT_TRUE(player.shows("BGHintpath_mc.mcHintVis6.MHintani_mc1"));
-    player.tap(player["BGHintpath_mc.mcHintVis6"].toStage({}));
-    EXPECT_TRUE(player.isAt("main2"));
+    EXPECT_FALSE(player.shows("BGHintpath_mc"));
+    EXPECT_EQ(coins(), before);
+    EXPECT_TRUE(player.isAt("main1"));
 }
 
 }  // namespace
