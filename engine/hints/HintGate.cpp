@@ -74,7 +74,11 @@ bool HintGate::pendingShowsSomething() {
 }
 
 void HintGate::ShowHintCheckzoom(HintRequest request) {
-    if (!showsSomething(request)) return;
+    if (!showsSomething(request)) {
+        // The special hint's button makes no sound of its own, so that a refusal is heard too.
+        if (request.ComeId == HintKind::SceneWide) use_.sounds.playsound(kTapSound);
+        return;
+    }
     if (request.HID != 0) HID_ = request.HID;
     if (use_.tutorial.tutostart1() || isBought(request)) return use_.hints.showHint(request);
 

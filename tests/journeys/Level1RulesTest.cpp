@@ -279,9 +279,11 @@ TEST_F(Level1Rules, TheSpecialHintOfAFinishedStudyIsRefusedAndCostsNothing) {
     player.playStudy();
     player.tap("main1");
     const int before = coins();
+    const int taps = game.platform().audio().timesPlayed("Marrowsnd");
     player.tap(player.control("s_hint"));
     EXPECT_FALSE(player.shows("BGHintpath_mc"));
     EXPECT_EQ(coins(), before);
+    EXPECT_EQ(game.platform().audio().timesPlayed("Marrowsnd"), taps + 1);
     EXPECT_TRUE(player.isAt("main1"));
 }
 
