@@ -83,27 +83,67 @@ TEST_F(Level1Rules, EachColourButtonTurnsItsIndicatorsAndTheyWrapBothWays) {
     EXPECT_EQ(frames("puz91", "s", 4), std::vector({1, 1, 1, 1}));
 }
 
-TEST_F(Level1Rules, TheSequenceStartsOverAfterAWrongPressAndAlwaysShowsWhatItHasAccepted) {
+TEST_F(Level1Rules, TheSequenceStartsOverAfterAWrongPressAndGoesOnAfterAVisit) {
     enterSequencePuzzle();
     player.pressButtons({2, 3, 4, 5});
     player.wait(600ms);
     EXPECT_EQ(pressedButtons(), std::vector<int>());
 
     player.pressButtons({2, 2, 2});  // wrong at the second press, and begun again by the third
-    player.wait(600ms);
     EXPECT_EQ(pressedButtons(), std::vector({2}));
+    player.wait(600ms);
+    EXPECT_EQ(pressedButtons(), std::vector<int>())
+        << "the wrong press lets every button up, the right one too";
 
     player.pressButtons({3});
     player.tap(player.control("downbtn"));
     player.tap("zoom52");
-    EXPECT_EQ(pressedButtons(), std::vector({2, 3}));
+    EXPECT_EQ(pressedButtons(), std::vector<int>());
+    player.pressButtons({4, 7});
+    player.wait(600ms);
+    EXPECT_EQ(pressedButtons(), std::vector({4, 7})) << "both are right, for the entry went on from s3";
 
     player.tap(player.control("resetbtn"));
+    EXPECT_EQ(pressedButtons(), std::vector<int>());
     player.pressButtons({4, 7, 5, 2, 3, 4, 7});
     EXPECT_EQ(player.step("puzzle10"), 0);
     player.pressButtons({5});
     game.leaveAndContinue();  // before the hand-over, which the solved screen then makes up for
     player.tap("panell.n10.mc10.mc10a.obj10");
+}
+
+// Input stays open for the hand-over: a press meanwhile is judged, and is wrong, for the answer has ended.
+TEST_F(Level1Rules, APressWhileTheDrawerIsHandedOverIsJudgedAndTheDrawerOpensAllTheSame) {
+    enterSequencePuzzle();
+    player.pressButtons({2, 3, 4, 7, 5});
+    EXPECT_EQ(player.step("puzzle10"), 1);
+    const int clicks = game.platform().audio().timesPlayed("puzzle_1");
+    player.pressButtons({9});
+    EXPECT_EQ(game.platform().audio().timesPlayed("puzzle_1"), clicks + 1);
+    EXPECT_EQ(pressedButtons(), std::vector({2, 3, 4, 5, 7, 9}));
+
+    player.waitUntil([&] { return player.shows("panell"); });
+    EXPECT_TRUE(player.isAt("main2"));
+    EXPECT_EQ(player["panell"].currentLabel(), "a10");
+    player.tap("panell.n10.mc10.mc10a.obj10");
+}
+
+// The entry lasts as long as the game it was made in: a new game of the level, begun without leaving it,
+// starts the sequence from its first button.
+TEST_F(Level1Rules, ANewGameOfTheLevelStartsTheSequenceAfresh) {
+    enterSequencePuzzle();
+    player.pressButtons({2, 3, 4, 7, 5});
+    player.waitUntil([&] { return player.shows("panell"); });
+    game.level().gameMc().gotoAndStop(levelState::kCong);
+    game.advance(3s);
+    game.platform().tap((*game.level().mcGameCong())["reward.box.claim"]);
+    game.waitUntil([&] { return !game.shell().congratulation.nextstop(); });
+    game.platform().tap((*game.level().mcGameCong())["moveX.playagnbtn1"]);
+    game.platform().tap(game.level().gameMc()["imc.instUI.nxtbtn"]);
+
+    enterSequencePuzzle();
+    player.pressButtons({2, 3, 4, 7, 5});
+    EXPECT_EQ(player.step("puzzle10"), 1);
 }
 
 TEST_F(Level1Rules, ASkipOpensTheDrawerAndIsFreeOnlyInTheTutorial) {
