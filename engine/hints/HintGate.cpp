@@ -78,7 +78,11 @@ bool HintGate::pendingShowsSomething() {
 // what is not there.
 void HintGate::ShowHintCheckzoom(HintRequest request) {
     const bool free = use_.tutorial.tutostart1() || isBought(request);
-    if (!showsSomething(request) && !(free && request.ComeId == HintKind::SceneWide)) return;
+    if (!showsSomething(request) && !(free && request.ComeId == HintKind::SceneWide)) {
+        // The special hint's button makes no sound of its own, so that a refusal is heard too.
+        if (request.ComeId == HintKind::SceneWide) use_.sounds.playsound(kTapSound);
+        return;
+    }
     if (request.HID != 0) HID_ = request.HID;
     if (free) return use_.hints.showHint(request);
 

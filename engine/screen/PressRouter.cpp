@@ -58,7 +58,10 @@ void PressRouter::scrollArrowPressed() {
     use_.hints.GlowVisFalseFun();
 }
 
+// A screen that names no room has no way back: a jump to no label would leave the level clip on its first
+// frame, with nothing to press.
 void PressRouter::leavePuzzleScreen() {
+    if (use_.toolbar.backFrame().empty()) return;
     use_.itemHint.forget();
     use_.hints.GlowVisFalseFun();
     use_.screen.goTo(use_.toolbar.backFrame());

@@ -37,6 +37,7 @@ public:
     /// Shows the toolbar in place of the HUD and the strip, set up for `puzzle`.
     void startpuzzz(Puzzle puzzle);
     /// The room that the back button leads to: none at the start of play, until a puzzle screen gives one.
+    /// While there is none the back button does nothing.
     const std::string& backFrame() const { return backFrame_; }
     /// Opens the earn panel.
     void Earn_btnfun();

@@ -5,9 +5,8 @@
 namespace brindlemark::level1 {
 namespace {
 
-// The study's hint also marks the passage, so that it is still worth its price once the door is open.
 const std::vector<LevelTables::SceneWideHint> kSceneWideHints{
-    {kStudy, 21, {"mov1", "mov2", "mov3", "mov4", "mov5", "main2"}},
+    {kStudy, 21, {"mov1", "mov2", "mov3", "mov4", "mov5"}},
     {kRecordsRoom, 22, {"mov6", "mov7", "mov8", "mov9", "mov10", "mov11"}},
 };
 

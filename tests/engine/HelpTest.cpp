@@ -144,20 +144,23 @@ TEST_F(Help, AHintThatWouldShowNothingIsNeitherSoldNorShown) {
     EXPECT_FALSE(level().hintShowsSomething()) << "as the shell finds when it is about to charge";
 }
 
-// A room with nothing left to mark: the special hint is sold to nobody, and one that costs nothing (bought
-// before, or in the guided tutorial) plays its sound and lights nothing.
-TEST_F(Help, ASpecialHintForARoomThatHasNothingLeftSoundsOnlyWhenItIsFree) {
+// A room with nothing left to mark: the special hint is sold to nobody, and is refused with the tap alone.
+// One that costs nothing (bought before, or in the guided tutorial) is shown, with its sound, and lights
+// nothing.
+TEST_F(Help, ASpecialHintForARoomThatHasNothingLeftIsShownOnlyWhenItIsFree) {
     continueWith({{"key", 1}, {"letter", 1}, {"safe", 1}});
     const HintRequest sceneWide{.ComeId = HintKind::SceneWide, .backGoLabel = "main1", .HID = 21};
-    const auto sounds = [&] { return t.audio().timesPlayed(std::string(kTapSound)); };
-    const int before = sounds();
+    const auto taps = [&] { return t.audio().timesPlayed(std::string(kTapSound)); };
+    const int before = taps();
     level().gate.ShowHintCheckzoom(sceneWide);
-    EXPECT_EQ(sounds(), before);
+    EXPECT_EQ(taps(), before + 1);
+    EXPECT_FALSE(clip("BGHintpath_mc").visible());
 
     shell.bought.insert({BoughtHelp::SpecialHint, 1});
     level().gate.ShowHintCheckzoom(sceneWide);
-    EXPECT_EQ(sounds(), before + 1);
+    EXPECT_EQ(taps(), before + 2);
     EXPECT_THAT(shell.asked, IsEmpty());
+    EXPECT_TRUE(clip("BGHintpath_mc").visible());
     EXPECT_FALSE(glowsIn("BGHintpath_mc.mcHintVis1") || glowsIn("BGHintpath_mc.mcHintVis2"));
 }
 

@@ -162,6 +162,18 @@ TEST_F(Items, APuzzleScreenShowsTheSelectedItemAndLeadsBackWhereItSays) {
     EXPECT_EQ(level().toolbar.backFrame(), "");
 }
 
+// The screen is set up again as a level would whose puzzle gives no room to go back to.
+TEST_F(Items, APuzzleScreenThatNamesNoRoomKeepsThePlayerThere) {
+    continueWith({{"labelname", "main2"}});
+    tap("zoom52");
+    level().toolbar.startpuzzz({.number = 7, .zoomID = 70});
+    const int closes = t.audio().timesPlayed("Mclosebtn");
+    t.tap(toolbar("downbtn"));
+    EXPECT_EQ(state(), "zoom52");
+    EXPECT_TRUE(level().screen.toolbar().isShown());
+    EXPECT_EQ(t.audio().timesPlayed("Mclosebtn"), closes);
+}
+
 TEST_F(Items, TheBoardTakesTheSelectedItemAndRemembersItsPlaces) {
     continueWith({{"labelname", "main2"}, {"invFrameHint", List{kCog, kKey, kCoin}}});
     tap("board");

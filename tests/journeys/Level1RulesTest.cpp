@@ -83,27 +83,67 @@ TEST_F(Level1Rules, EachColourButtonTurnsItsIndicatorsAndTheyWrapBothWays) {
     EXPECT_EQ(frames("puz91", "s", 4), std::vector({1, 1, 1, 1}));
 }
 
-TEST_F(Level1Rules, TheSequenceStartsOverAfterAWrongPressAndAlwaysShowsWhatItHasAccepted) {
+TEST_F(Level1Rules, TheSequenceStartsOverAfterAWrongPressAndGoesOnAfterAVisit) {
     enterSequencePuzzle();
     player.pressButtons({2, 3, 4, 5});
     player.wait(600ms);
     EXPECT_EQ(pressedButtons(), std::vector<int>());
 
     player.pressButtons({2, 2, 2});  // wrong at the second press, and begun again by the third
-    player.wait(600ms);
     EXPECT_EQ(pressedButtons(), std::vector({2}));
+    player.wait(600ms);
+    EXPECT_EQ(pressedButtons(), std::vector<int>())
+        << "the wrong press lets every button up, the right one too";
 
     player.pressButtons({3});
     player.tap(player.control("downbtn"));
     player.tap("zoom52");
-    EXPECT_EQ(pressedButtons(), std::vector({2, 3}));
+    EXPECT_EQ(pressedButtons(), std::vector<int>());
+    player.pressButtons({4, 7});
+    player.wait(600ms);
+    EXPECT_EQ(pressedButtons(), std::vector({4, 7})) << "both are right, for the entry went on from s3";
 
     player.tap(player.control("resetbtn"));
+    EXPECT_EQ(pressedButtons(), std::vector<int>());
     player.pressButtons({4, 7, 5, 2, 3, 4, 7});
     EXPECT_EQ(player.step("puzzle10"), 0);
     player.pressButtons({5});
     game.leaveAndContinue();  // before the hand-over, which the solved screen then makes up for
     player.tap("panell.n10.mc10.mc10a.obj10");
+}
+
+// Input stays open for the hand-over: a press meanwhile is judged, and is wrong, for the answer has ended.
+TEST_F(Level1Rules, APressWhileTheDrawerIsHandedOverIsJudgedAndTheDrawerOpensAllTheSame) {
+    enterSequencePuzzle();
+    player.pressButtons({2, 3, 4, 7, 5});
+    EXPECT_EQ(player.step("puzzle10"), 1);
+    const int clicks = game.platform().audio().timesPlayed("puzzle_1");
+    player.pressButtons({9});
+    EXPECT_EQ(game.platform().audio().timesPlayed("puzzle_1"), clicks + 1);
+    EXPECT_EQ(pressedButtons(), std::vector({2, 3, 4, 5, 7, 9}));
+
+    player.waitUntil([&] { return player.shows("panell"); });
+    EXPECT_TRUE(player.isAt("main2"));
+    EXPECT_EQ(player["panell"].currentLabel(), "a10");
+    player.tap("panell.n10.mc10.mc10a.obj10");
+}
+
+// The entry lasts as long as the game it was made in: a new game of the level, begun without leaving it,
+// starts the sequence from its first button.
+TEST_F(Level1Rules, ANewGameOfTheLevelStartsTheSequenceAfresh) {
+    enterSequencePuzzle();
+    player.pressButtons({2, 3, 4, 7, 5});
+    player.waitUntil([&] { return player.shows("panell"); });
+    game.level().gameMc().gotoAndStop(levelState::kCong);
+    game.advance(3s);
+    game.platform().tap((*game.level().mcGameCong())["reward.box.claim"]);
+    game.waitUntil([&] { return !game.shell().congratulation.nextstop(); });
+    game.platform().tap((*game.level().mcGameCong())["moveX.playagnbtn1"]);
+    game.platform().tap(game.level().gameMc()["imc.instUI.nxtbtn"]);
+
+    enterSequencePuzzle();
+    player.pressButtons({2, 3, 4, 7, 5});
+    EXPECT_EQ(player.step("puzzle10"), 1);
 }
 
 TEST_F(Level1Rules, ASkipOpensTheDrawerAndIsFreeOnlyInTheTutorial) {
@@ -257,14 +297,34 @@ TEST_F(Level1Rules, HintsAreBoughtUnderTheirKeys) {
     EXPECT_EQ(coins(), HintFollower::wealth().get("TotalHintCount").asInt().value() - 20 * 5 - 2 * 10);
 }
 
-TEST_F(Level1Rules, TheSpecialHintOfAFinishedStudyMarksThePassage) {
+TEST_F(Level1Rules, TheStudysSpecialHintMarksItsOwnHotspotsThatAreLeft) {
+    player.skipTutorial();
+    player.takeTornPaper();
+    const int before = coins();
+    player.tap(player.control("s_hint"));
+    std::vector<int> placed, marked;
+    for (int marker = 1; marker <= 6; ++marker) {
+        const std::string path = "BGHintpath_mc.mcHintVis" + std::to_string(marker);
+        if (player.shows(path)) placed.push_back(marker);
+        if (player.shows(path + ".MHintani_mc1")) marked.push_back(marker);
+    }
+    EXPECT_EQ(placed, std::vector({1, 2, 3, 4, 5}))
+        << "one for each hotspot of the study, and none for the passage";
+    EXPECT_EQ(marked, std::vector({2, 4, 5})) << "the torn paper is taken, and the first hotspot never shows";
+    EXPECT_LT(coins(), before);
+}
+
+TEST_F(Level1Rules, TheSpecialHintOfAFinishedStudyIsRefusedAndCostsNothing) {
     player.skipTutorial();
     player.playStudy();
     player.tap("main1");
+    const int before = coins();
+    const int taps = game.platform().audio().timesPlayed("Marrowsnd");
     player.tap(player.control("s_hint"));
-    ASSERT_TRUE(player.shows("BGHintpath_mc.mcHintVis6.MHintani_mc1"));
-    player.tap(player["BGHintpath_mc.mcHintVis6"].toStage({}));
-    EXPECT_TRUE(player.isAt("main2"));
+    EXPECT_FALSE(player.shows("BGHintpath_mc"));
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(game.platform().audio().timesPlayed("Marrowsnd"), taps + 1);
+    EXPECT_TRUE(player.isAt("main1"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
     void solve(Time delay);
 
 private:
-    /// Wires the puzzle's buttons and draws it as it stands.
+    /// Wires the puzzle's buttons, and draws them as they stand at the start.
     virtual void arm() = 0;
     virtual void reset() = 0;
 

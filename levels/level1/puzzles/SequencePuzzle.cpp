@@ -6,6 +6,7 @@ namespace {
 constexpr int kButtons = 10;
 /// The buttons to press, in order.
 constexpr int mc4str1[] = {2, 3, 4, 7, 5};
+constexpr int kPresses = std::ssize(mc4str1);
 
 enum ButtonFrame { kUp = 1, kPressed };
 
@@ -22,41 +23,49 @@ SequencePuzzle::SequencePuzzle(Context context, Views& views)
                     .visited = context.steps.puzzle26}) {}
 
 void SequencePuzzle::reset() {
-    accepted_ = 0;
-    showEntry();
+    accepted() = 0;
+    showAllUp();
 }
 
 void SequencePuzzle::puzz1fun1() {
     for (int number = 1; number <= kButtons; ++number) {
         button(number).onClick(*this, [this, number] { puzz1btn_clicked(number); });
     }
-    showEntry();
+    showAllUp();
 }
 
+// Input stays open while the drawer is handed over. A press then is judged too: past the end of the answer
+// none is right.
 void SequencePuzzle::puzz1btn_clicked(int number) {
-    if (steps.puzzle10 >= kOpened) return;
     sounds.playsoundk("puzzle");
     button(number).gotoAndStop(kPressed);
-    if (number != mc4str1[accepted_]) {
-        accepted_ = 0;
-        after(500ms, [this] {
-            if (screen.isAt(kSequenceScreen) && steps.puzzle10 < kOpened) showEntry();
-        });
-        return;
+    int& count = accepted();
+    if (count < kPresses && number == mc4str1[count]) {
+        ++count;
+        return final_check2();
     }
-    ++accepted_;
-    final_check2();
+    count = 0;
+    // Also a button pressed meanwhile comes up again.
+    after(500ms, [this] {
+        if (screen.isAt(kSequenceScreen)) showAllUp();
+    });
 }
 
+// However fast the sequence is entered again while the drawer is handed over, it opens once.
 void SequencePuzzle::final_check2() {
-    if (accepted_ < std::ssize(mc4str1)) return;
-    accepted_ = 0;
-    solve(300ms);
+    if (accepted() == kPresses && steps.puzzle10 < kOpened) solve(300ms);
 }
 
-void SequencePuzzle::showEntry() {
+void SequencePuzzle::showAllUp() {
     for (int number = 1; number <= kButtons; ++number) button(number).gotoAndStop(kUp);
-    for (int press = 0; press < accepted_; ++press) button(mc4str1[press]).gotoAndStop(kPressed);
+}
+
+int& SequencePuzzle::accepted() {
+    if (!enteredIn_.valid()) {
+        accepted_ = 0;
+        enteredIn_ = lease();
+    }
+    return accepted_;
 }
 
 }  // namespace brindlemark::level1

@@ -16,14 +16,18 @@ private:
     void reset() override;
 
     Clip& button(int number) const { return screen["puzz1"].child("s", number); }
+    /// Wires the buttons and shows them all up, though the entry goes on from where it stood.
     void puzz1fun1();
     void puzz1btn_clicked(int number);
     /// Solves the puzzle once the whole sequence is in.
     void final_check2();
-    /// Shows the accepted buttons pressed, and all the others up.
-    void showEntry();
+    void showAllUp();
+    /// The right presses so far. They outlast a visit to the screen, but not the stretch of play that they
+    /// were made in, and they are not saved.
+    int& accepted();
 
-    int accepted_ = 0;  ///< right presses so far; they outlast a visit, but are not saved
+    int accepted_ = 0;
+    Lease enteredIn_;
 };
 
 }  // namespace brindlemark::level1
