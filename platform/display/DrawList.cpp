@@ -26,7 +26,7 @@ private:
     void add(const Clip& clip, DrawCommand state) {
         if (!clip.visible() || clip.alpha() <= 0) return;
         Matrix place = clip.transform();
-        if (rightToLeft_) place.tx += clip.layout()->rtlShift;
+        if (rightToLeft_) place = readingFromTheRight(clip, place);
         state.transform = state.transform * place;
         state.alpha *= std::min(clip.alpha(), 1.0f);
         state.brightness *= clip.brightness();
@@ -41,6 +41,16 @@ private:
             addContent(clip, halo);
         }
         addContent(clip, state);
+    }
+
+    /// Shifted as its layout says, and turned about its own middle if it is an arrow that leads on or back:
+    /// its box, and so what a press hits, stays where it was.
+    static Matrix readingFromTheRight(const Clip& clip, Matrix place) {
+        const Layout& layout = *clip.layout();
+        if (layout.arrow == Arrow::On || layout.arrow == Arrow::Back)
+            place = place * Matrix::about(clip.bounds().centre(), -1, 1, 0);
+        place.tx += layout.rtlShift;
+        return place;
     }
 
     static void sink(const Clip& button, DrawCommand& state) {

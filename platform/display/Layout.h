@@ -38,6 +38,11 @@ struct Track {
 
 enum class ButtonKind { None, Flat, Sinking };
 
+/// What an arrow says. One that leads on or back turns with the script's direction. One that points at a
+/// place on the stage keeps its way in every language, and so does the sign that plays a video, as on every
+/// player.
+enum class Arrow { None, Spatial, Video, On, Back };
+
 struct Layout {
     struct Label {
         std::string name;
@@ -51,6 +56,7 @@ struct Layout {
     Point pivot;
     std::vector<Track> tracks;
     float rtlShift = 0;  ///< how far to the right it is drawn in a language that reads from the right
+    Arrow arrow = Arrow::None;
     bool visible = true;
     bool input = true;
     ButtonKind button = ButtonKind::None;

@@ -76,6 +76,9 @@ void readPlace(Attributes& attributes, Layout& layout) {
     }
     layout.pivot = attributes.point("pivot").value_or(Point{});
     layout.rtlShift = attributes.number("rtlShift").value_or(0);
+    layout.arrow = attributes.choice(
+        "arrow", Arrow::None,
+        {{"on", Arrow::On}, {"back", Arrow::Back}, {"spatial", Arrow::Spatial}, {"video", Arrow::Video}});
     layout.visible = attributes.flag("visible", true);
     layout.input = attributes.flag("input", true);
     layout.button = attributes.choice(

@@ -253,6 +253,24 @@ TEST_F(DisplayTree, AnElementIsDrawnShiftedOnlyWhileTheLanguageReadsFromTheRight
     EXPECT_EQ(drawing().at(0).transform.tx, 200);
 }
 
+TEST_F(DisplayTree, AnArrowThatLeadsOnOrBackTurnsInItsOwnBoxOnlyWhileTheLanguageReadsFromTheRight) {
+    const std::pair<Arrow, float> cases[] = {
+        {Arrow::On, -2}, {Arrow::Back, -2}, {Arrow::Spatial, 2}, {Arrow::Video, 2}, {Arrow::None, 2}};
+    for (const auto& [arrow, arabicScale] : cases) {
+        SCOPED_TRACE(static_cast<int>(arrow));
+        Layout sign = plate("sign", {100, 10, 20, 40});
+        sign.arrow = arrow;
+        stage.root().removeChildren();
+        place({.pose = {.scaleX = 2}, .children = {sign}});
+
+        stage.setLanguage(*languageNumber("arabic"));
+        EXPECT_EQ(drawing().at(0).transform.a, arabicScale);
+        EXPECT_EQ(drawing().at(0).transform.apply(Rect{0, 0, 20, 40}), (Rect{200, 10, 40, 40}));
+        stage.setLanguage(kEnglish);
+        EXPECT_EQ(drawing().at(0).transform.a, 2);
+    }
+}
+
 TEST_F(DisplayTree, ADraggedElementFollowsThePointerOutOfATurnedAndMaskedParent) {
     Layout turned{.name = "slots",
                   .pose = {.x = 100, .scaleX = 2, .scaleY = 2, .rotation = 90},

@@ -1,25 +1,17 @@
 // Takes every tour of draw-screens, and lays out each screen that it reaches in every language, to find the
 // texts that run off the stage. Only those whose box, grown by the room that accents and an outline may take,
-// reaches past the edge are measured. For one tour: texts-tests --gtest_filter='*/title'
+// reaches past the edge are measured. For one tour: texts-tests --gtest_filter='StageEdge*/title'
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <string>
 
 #include "platform/desktop/paint/Texts.h"
 #include "platform/display/DrawList.h"
 #include "platform/display/Stage.h"
-#include "tools/draw-screens/Tours.h"
+#include "tests/texts/EveryLanguage.h"
 
 namespace brindlemark {
-
-void PrintTo(const Tour& tour, std::ostream* out) {
-    *out << tour.name;
-}
-
 namespace {
 
 bool insideTheStage(const Rect& rect) {
@@ -50,64 +42,34 @@ std::string overrun(const Rect& ink, const Rect& clip) {
     return said;
 }
 
+void note(const Scene& scene, const DrawCommand& command, const TextArt& text, LanguageFaults& faults) {
+    if (!nearTheEdge(command, text.style)) return;
+    const Rect ink = command.transform.apply(inkOf(text.style, command.text, command.language));
+    const std::string beyond = overrun(ink, command.clip);
+    if (beyond.empty()) return;
+    const std::string subject = std::string(scene.name) + " " + (text.key.empty() ? command.text : text.key);
+    faults[subject].insert(std::string(languageInfo(command.language).name) + beyond);
+}
+
+void noteTextsOffTheStage(const Scene& scene, Stage& stage, LanguageFaults& faults) {
+    DrawList list;
+    appendDrawing(stage, list);
+    for (const DrawCommand& command : list) {
+        if (const auto* text = std::get_if<TextArt>(command.art.get())) note(scene, command, *text, faults);
+    }
+}
+
 class StageEdgeTest : public testing::TestWithParam<Tour> {
 protected:
-    /// By the screen and the text, how far it runs off the stage in each language where it does.
-    using Faults = std::map<std::string, std::set<std::string>>;
-
-    void drawInEveryLanguage(const Scene& scene, Faults& faults) {
-        Stage& stage = visitor.game.platform().stage();
-        const int chosen = stage.language();
-        for (int language = kEnglish; language <= kLanguageCount; ++language) {
-            stage.setLanguage(language);
-            DrawList list;
-            appendDrawing(stage, list);
-            for (const DrawCommand& command : list) {
-                if (const auto* text = std::get_if<TextArt>(command.art.get()))
-                    note(scene, command, *text, faults);
-            }
-        }
-        stage.setLanguage(chosen);
-    }
-
-    static void note(const Scene& scene, const DrawCommand& command, const TextArt& text, Faults& faults) {
-        if (!nearTheEdge(command, text.style)) return;
-        const Rect ink = command.transform.apply(inkOf(text.style, command.text, command.language));
-        const std::string beyond = overrun(ink, command.clip);
-        if (beyond.empty()) return;
-        const std::string subject =
-            std::string(scene.name) + " " + (text.key.empty() ? command.text : text.key);
-        faults[subject].insert(std::string(languageInfo(command.language).name) + beyond);
-    }
-
     Visitor visitor{kEnglish};
 };
 
 TEST_P(StageEdgeTest, EveryTextIsDrawnInsideTheStageInEveryLanguage) {
-    Faults faults;
-    takeTour(GetParam(), visitor, [&](const Scene& scene) { drawInEveryLanguage(scene, faults); });
-    std::string report;
-    for (const auto& [subject, languages] : faults) {
-        report += "\n" + subject + ":";
-        for (const std::string& language : languages) report += " " + language + ";";
-    }
-    EXPECT_TRUE(faults.empty()) << report;
+    const std::string faults = faultsInEveryLanguage(GetParam(), visitor, noteTextsOffTheStage);
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
-std::vector<Tour> everyTour() {
-    std::vector<Tour> tours;
-    for (auto part : {shellTours(), levelTours(), economyTours()})
-        std::ranges::move(part, std::back_inserter(tours));
-    return tours;
-}
-
-std::string nameOf(const testing::TestParamInfo<Tour>& tour) {
-    std::string name = tour.param.name;
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tours, StageEdgeTest, testing::ValuesIn(everyTour()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Tours, StageEdgeTest, testing::ValuesIn(everyTour()), testNameOf);
 
 }  // namespace
 }  // namespace brindlemark

@@ -1,6 +1,7 @@
 #include "tools/draw-screens/Tours.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 
 namespace brindlemark {
 
@@ -13,6 +14,23 @@ void takeTour(const Tour& tour, Visitor& visitor, const std::function<void(const
             look(scene);
         }
     }
+}
+
+std::vector<Tour> everyTour() {
+    std::vector<Tour> tours;
+    for (auto part : {shellTours(), levelTours(), economyTours()})
+        std::ranges::move(part, std::back_inserter(tours));
+    return tours;
+}
+
+std::string testNameOf(const testing::TestParamInfo<Tour>& tour) {
+    std::string name = tour.param.name;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+void PrintTo(const Tour& tour, std::ostream* out) {
+    *out << tour.name;
 }
 
 }  // namespace brindlemark

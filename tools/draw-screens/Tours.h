@@ -1,7 +1,11 @@
 // The scenes that draw-screens visits. A tour starts with a new game, and each scene goes on from the last.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tools/draw-screens/Visitor.h"
@@ -29,5 +33,11 @@ void takeTour(const Tour& tour, Visitor& visitor, const std::function<void(const
 std::vector<Tour> shellTours();
 std::vector<Tour> levelTours();
 std::vector<Tour> economyTours();
+/// All of the above, in that order.
+std::vector<Tour> everyTour();
+
+/// For the tests that take each tour as a parameter.
+std::string testNameOf(const testing::TestParamInfo<Tour>& tour);
+void PrintTo(const Tour& tour, std::ostream* out);
 
 }  // namespace brindlemark

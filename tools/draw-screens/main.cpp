@@ -59,14 +59,12 @@ std::optional<Request> readRequest(const std::vector<std::string>& arguments) {
 /// Returns how many tours there are to run.
 int registerTours(const Request& request) {
     int number = 0, wanted = 0;
-    for (const auto& tours : {shellTours(), levelTours(), economyTours()}) {
-        for (const Tour& tour : tours) {
-            ++number;
-            if (!request.tour.empty() && request.tour != tour.name) continue;
-            ++wanted;
-            testing::RegisterTest("Tour", tour.name, nullptr, nullptr, __FILE__, __LINE__,
-                                  [&request, tour, number] { return new TourRun(request, tour, number); });
-        }
+    for (const Tour& tour : everyTour()) {
+        ++number;
+        if (!request.tour.empty() && request.tour != tour.name) continue;
+        ++wanted;
+        testing::RegisterTest("Tour", tour.name, nullptr, nullptr, __FILE__, __LINE__,
+                              [&request, tour, number] { return new TourRun(request, tour, number); });
     }
     return wanted;
 }
