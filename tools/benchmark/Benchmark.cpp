@@ -19,7 +19,7 @@ constexpr int kStoredLevel = 2;
 constexpr int kCompletedLevels = 50;
 constexpr int kWrites = 200;
 /// Two for each event that keeps progress: the level's range and the main record.
-constexpr int kFilesWrittenInLevel1 = 150;
+constexpr int kFilesWrittenInLevel1 = 120;
 
 template <class Work>
 Time timeOf(Work work) {
