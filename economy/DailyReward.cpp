@@ -68,7 +68,7 @@ void DailyReward::gettime() {
         if (!now || storingTime_) return;
         switch (judge(*now)) {
             case ServiceDate::NewDay:
-                use_.saved.gift_Timer_checked.set(true);
+                use_.saved.save(use_.saved.gift_Timer_checked, true);
                 return dailyreward();
             case ServiceDate::Earlier:
             case ServiceDate::Unvouched:
@@ -144,6 +144,7 @@ void DailyReward::noteDate() {
     saved.Day_Before.set(static_cast<int>(static_cast<unsigned>(today.day())));
     saved.Month_Before.set(static_cast<int>(static_cast<unsigned>(today.month())));
     saved.Year_Before.set(static_cast<int>(today.year()));
+    saved.MainStorage();
 }
 
 void DailyReward::showBalances() {

@@ -24,6 +24,7 @@ void FirstRunChoice::Begpop_Fun() {
     if (use_.saved.Begpop_var) return;
     use_.saved.Begpop_var.set(true);
     use_.saved.Beginner_var.set(true);
+    use_.saved.MainStorage();
 
     popup()["beginer"].onClick(*this, [this] { answer(use_.saved.Beginner_var); });
     popup()["expert"].onClick(*this, [this] { answer(use_.saved.Expert_var); });
@@ -37,7 +38,7 @@ void FirstRunChoice::hide() {
 
 void FirstRunChoice::answer(Saved<bool>& choice) {
     use_.sounds.ClickSound();
-    choice.set(true);
+    use_.saved.save(choice, true);
     hide();
     use_.platform.loop.after(*this, kDailyRewardDelay, [this] { use_.dailyReward.dailyreward(); });
 }

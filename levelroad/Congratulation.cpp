@@ -189,7 +189,7 @@ void Congratulation::NextlevelFun() {
     const int next = result_.level + 1;
     saved.lastEntryNo.set(result_.level);
     use_.hostedLevel.MainMenu(LevelHost::Exit::AsLastSet);
-    saved.ssst.set(next);
+    saved.save(saved.ssst, next);
     if (!saved.NLevelOpenedArr.contains(next)) return use_.lockedLevelPanel.cantUsefun();
     use_.levelSelection.GameLoadfun();
 }

@@ -123,7 +123,7 @@ void LevelSelection::levelCheck_fun2() {
 
 void LevelSelection::onSlideChange(int level) {
     use_.sounds.btnSoundFun();
-    use_.saved.ssst.set(level);
+    use_.saved.save(use_.saved.ssst, level);
     LoadCheck1(level);
 }
 

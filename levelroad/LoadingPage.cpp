@@ -40,6 +40,7 @@ void LoadingPage::enter() {
     SavedState& saved = use_.saved;
     saved.levelComplete.set(false);
     saved.lastEntryNo.set(saved.ssst);
+    saved.MainStorage();
     use_.timeline["rewardPanel"].hide();
     use_.timeline.outerfalse();
 

@@ -26,7 +26,10 @@ void VersionList::LevelUpdatecheck(std::string_view answer) {
 }
 
 void VersionList::noteDownloaded(int level) {
-    if (const auto version = newerVersion(level)) use_.saved.L.setAt(level, *version);
+    if (const auto version = newerVersion(level)) {
+        use_.saved.L.setAt(level, *version);
+        use_.saved.MainStorage();
+    }
 }
 
 std::optional<int> VersionList::newerVersion(int level) const {

@@ -37,7 +37,7 @@ void AdvertSetup::consentInformation_checked() {
 }
 
 void AdvertSetup::consentInformation_updateSuccessHandler(const ConsentInformation& information) {
-    if (information.status == ConsentStatus::Obtained) use_.saved.consent_showed.set(true);
+    if (information.status == ConsentStatus::Obtained) use_.saved.save(use_.saved.consent_showed, true);
     if (information.status == ConsentStatus::Required && information.formAvailable) return loadAndShowForm();
     adintialize();
 }
@@ -59,7 +59,7 @@ void AdvertSetup::loadAndShowForm() {
 
 void AdvertSetup::formDismissedHandler() {
     adintialize();
-    use_.saved.consent_showed.set(true);
+    use_.saved.save(use_.saved.consent_showed, true);
     use_.timeline["adspanel"].hide();
 }
 

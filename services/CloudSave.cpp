@@ -35,7 +35,7 @@ auto CloudSave::inTime(Handler handler) {
 void CloudSave::checkAfterSignIn() {
     isAutoCheck_ = !use_.saved.CloudCheck1;
     if (!isAutoCheck_) return;
-    use_.saved.CloudCheck1.set(true);
+    use_.saved.save(use_.saved.CloudCheck1, true);
     CheckNetBeforeAutoSave();
 }
 

@@ -81,7 +81,7 @@ void NewsPanel::gamebarFun(int number) {
     use_.sounds.btnSoundFun();
     use_.linkOpener.open(tapped.game().storePage);
     use_.analytics.logMoreGameNewsEvent(tapped.game().name);
-    tapped.counter.set(std::min(tapped.entry() + 1, tapped.last()));
+    use_.saved.save(tapped.counter, std::min(tapped.entry() + 1, tapped.last()));
     fill();
 }
 

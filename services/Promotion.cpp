@@ -46,6 +46,7 @@ void Promotion::newgamepromotionHandler() {
     if (!saved.stvalue) {
         saved.stvalue.set(true);
         saved.entry.set(now);
+        saved.MainStorage();
     }
     const bool inFirstDays = now - saved.entry < static_cast<double>(kFirstDays.count());
     read({.versionElement = inFirstDays ? "Grimspire" : "RoomsBrindleMark",
@@ -105,7 +106,7 @@ void Promotion::storePackage(const Bytes& bytes, Source source) {
     }
     if (use_.platform.packages.check(bytes, kPackageName, Code::Refused) &&
         use_.platform.storage.write(std::string(kPackageName) + kPackageExtension, bytes)) {
-        use_.saved.FullPromotion.set(FullPromotionVersion_);
+        use_.saved.save(use_.saved.FullPromotion, FullPromotionVersion_);
     }
 }
 

@@ -50,7 +50,7 @@ void UpdateChecker::offerUpdate() {
     panel["closeBtn"].onPress(*this, &UpdateChecker::closeBtnFun);
     panel.show();
     popIn(*this, panel);
-    use_.saved.IsUpdateClicked.set(true);
+    use_.saved.save(use_.saved.IsUpdateClicked, true);
 }
 
 void UpdateChecker::Func() {

@@ -93,8 +93,9 @@ void ExitPanel::Enter_in() {
 void ExitPanel::quitFun() {
     LevelContainer* level = use_.hostedLevel.gamecontainer();
     if (!level) {
-        // Some choices, such as the language, are still waiting for the next write.
-        use_.saved.MainStorage();
+        // Every value is on file from the moment it changed, unless a write failed: the game then tries once
+        // more, as the next write was to make that good.
+        if (use_.saved.failedWrites.any()) use_.saved.MainStorage();
         return use_.platform.device.exit();
     }
 

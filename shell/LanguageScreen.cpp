@@ -54,6 +54,8 @@ void LanguageScreen::selectLanguageFun(int language) {
     saved.Language.set(std::string(languageInfo(language).name));
     saved.Langstr.setStoredAs(std::to_string(language), language);
     saved.str3.set(language);
+    // A player may leave the game from this screen, and the choice is not to be lost then.
+    saved.MainStorage();
     use_.platform.stage.setLanguage(language);
     use_.sounds.btnSoundFun();
     markChoice();

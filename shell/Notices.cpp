@@ -63,6 +63,7 @@ void Notices::fillUpdateRow(Clip& panel) {
 void Notices::gotonewgame() {
     use_.promotion.openStorePage();
     use_.saved.completed.mark(use_.updateChecker.newvar);
+    use_.saved.MainStorage();
     use_.sounds.ClickSound();
     use_.analytics.logMoreGamesEvent("more_newspage");
     use_.analytics.logMoreGameTitlePage(use_.saved.NewgameNameId.get() + " news");

@@ -165,7 +165,7 @@ void SettingsPanel::showServer() {
 
 void SettingsPanel::serverSELECT() {
     const auto next = static_cast<std::size_t>(panel()["server_Select"].currentFrame()) % kServers.size();
-    use_.saved.server.set(std::string(kServers[next]));
+    use_.saved.save(use_.saved.server, std::string(kServers[next]));
     showServer();
 }
 

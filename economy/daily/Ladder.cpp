@@ -74,7 +74,7 @@ bool Ladder::tap(int slot) {
 
 void Ladder::NewWatchVideoAction() {
     Saved<int>& adverts = use_.saved.*terms_.adverts;
-    adverts.set(adverts + 1);
+    use_.saved.save(adverts, adverts + 1);
     btn_Changed();
     // At least, not exactly: a count that has somehow passed its slot's need must not keep it locked.
     if (Adstr_ == 0 || isClaimed(Adstr_) || adverts < kSlots[indexOf(Adstr_)].adverts) return;

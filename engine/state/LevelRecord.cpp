@@ -17,6 +17,13 @@ void LevelRecord::resets() {
     for (RecordFieldBase* field : fields_) field->restore(nullptr);
 }
 
+void LevelRecord::markSaved() {
+    const Value mark = "saved";
+    if (data_.get("saved") == mark) return;
+    data_.set("saved", mark);
+    keep();
+}
+
 void LevelRecord::keep() {
     shell_->keepProgress(data_);
 }

@@ -15,10 +15,8 @@ public:
     Map data() const { return data_; }
     /// Whether there is a game to continue.
     bool hasProgress() const { return data_.has("saved"); }
-    void markSaved() {
-        data_.set("saved", "saved");
-        keep();
-    }
+    /// Every entry to a scene marks the record; only the first mark needs to be kept.
+    void markSaved();
     /// Has the shell write the record, so that a game that is killed keeps its progress.
     void keep();
 

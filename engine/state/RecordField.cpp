@@ -53,15 +53,18 @@ RecordFieldBase::~RecordFieldBase() {
     std::erase(record_.fields_, this);
 }
 
-void RecordFieldBase::write(Value value) {
+void RecordFieldBase::write(Value value, bool changed) {
     record_.data().set(key_, std::move(value));
-    if (keeps_) record_.keep();
+    if (keeps_ && changed) record_.keep();
 }
 
+// Refreshes set many a step to the value that it holds. That value is on file, or one that a restore turns
+// into it, so keeping the record again would only write the same files.
 template <class T>
 RecordField<T>& RecordField<T>::operator=(T value) {
+    const bool changed = value != value_;
     value_ = std::move(value);
-    write(toValue(value_));
+    write(toValue(value_), changed);
     return *this;
 }
 

@@ -18,11 +18,12 @@ public:
 
 protected:
     /// A field that `keeps` has the shell write the record soon after each change of it, so that a game that
-    /// is killed keeps the change.
+    /// is killed keeps the change. Assigning the value that it holds keeps nothing.
     RecordFieldBase(LevelRecord& record, std::string key, bool keeps);
     virtual ~RecordFieldBase();
 
-    void write(Value value);
+    /// Puts the value into the record, and keeps the record when it is a change.
+    void write(Value value, bool changed);
 
 private:
     friend class LevelRecord;

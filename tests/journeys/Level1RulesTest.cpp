@@ -1,4 +1,5 @@
 // The first level off its main road: puzzles gone wrong, steps out of order, and games left half-way.
+#include "tests/support/CountedStorage.h"
 #include "tests/support/Level1Player.h"
 
 namespace brindlemark {
@@ -25,6 +26,15 @@ protected:
         player.playStudy();
         player.tap("mov10");
         player.tap("panell.n10.mc10.mc10a.zoom52");
+    }
+    /// Plays the study up to the scan, after the tutorial.
+    void switchScannerOn() {
+        player.skipTutorial();
+        player.takeTornPaper();
+        player.takeFile();
+        player.takePaperPiece();
+        player.mendTornPaper();
+        player.switchScannerOn();
     }
     /// Leaves the Torn paper's view open, with its three scraps loose.
     void layScrapsOut() {
@@ -56,7 +66,9 @@ protected:
         follower.playToExit();
     }
 
-    TestGame game;
+    MemoryStorage files;
+    CountedStorage storage{files};
+    TestGame game{HeadlessOptions{.storage = &storage}};
     Level1Player player{game};
 };
 
@@ -190,12 +202,7 @@ TEST_F(Level1Rules, ACardThatWasClosedWhileItMovedDoesNotEndALaterLock) {
 }
 
 TEST_F(Level1Rules, TheStudyDoorIsSeenToOpenBeforeItCanBeGoneThrough) {
-    player.skipTutorial();
-    player.takeTornPaper();
-    player.takeFile();
-    player.takePaperPiece();
-    player.mendTornPaper();
-    player.switchScannerOn();
+    switchScannerOn();
     player.tap("mov5");
     player.dragItem(kAccessCard, "panell.n5.mc5.mc5a");
     player.waitUntil([&] { return !player.shows("panell"); });
@@ -325,6 +332,36 @@ TEST_F(Level1Rules, TheSpecialHintOfAFinishedStudyIsRefusedAndCostsNothing) {
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(game.platform().audio().timesPlayed("Marrowsnd"), taps + 1);
     EXPECT_TRUE(player.isAt("main1"));
+}
+
+// Views and refreshes set many a step to what it already holds. That is no progress, and writes no file.
+TEST_F(Level1Rules, ALookAgainWritesNoFile) {
+    const auto writesOfSecondLook = [&](const std::function<void()>& look) {
+        look();
+        player.wait(1s);
+        const int before = storage.writes;
+        look();
+        player.wait(1s);
+        return storage.writes - before;
+    };
+    const auto readPaper = [&] {
+        player.tapItem(kPaper);
+        player.close();
+    };
+    switchScannerOn();
+    player.scanCard();
+    player.tap("main2");
+    player.takePaperAndBox();
+    EXPECT_EQ(writesOfSecondLook([&] {
+                  player.tap("mov7");
+                  player.close();
+              }),
+              0)
+        << "the clocks";
+    EXPECT_EQ(writesOfSecondLook(readPaper), 0) << "the paper";
+
+    player.tap("main1");
+    EXPECT_EQ(writesOfSecondLook(readPaper), 0) << "the study, refreshed after the scan";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/record/Amf3.h"
 #include "platform/record/Json.h"
+#include "tests/support/CountedStorage.h"
 #include "tests/support/TestGame.h"
 
 namespace brindlemark {
@@ -234,6 +235,70 @@ TEST(SavedGame, StorageThatCannotBeWrittenIsCaughtUpWithLaterAndNeverSaidToBeSav
     EXPECT_EQ(game.stored().get("bgsoundon"), false);
     game.raise(DeviceEvent::BackKey);
     EXPECT_EQ(game["exit_panel.mv2.mc"].currentFrame(), 1);
+}
+
+// Each value is on file from the moment that it changes, so leaving the game from the title has nothing left
+// to write, unless a write failed: then it tries once more.
+TEST(SavedGame, LeavingTheGameWritesOnlyWhatAFailedWriteLeftOut) {
+    const auto chooseServer = [](TestGame& game) {
+        game.tap("setting_mc1");
+        game.advance(1s);
+        game.tap("settingPanels.server_Select");
+    };
+    const struct {
+        const char* change;
+        std::function<void(TestGame&)> make;
+        const char* key;
+        Value value;
+        Map keys = {};
+        bool writesFail = false;
+    } cases[]{
+        {"a language",
+         [](TestGame& game) {
+             game.tap("setting_mc1");
+             game.advance(1s);
+             game.tap("settingPanels.LangBtn");
+             game.tap("Lmc.languagepanel_mc1.l3");
+         },
+         "Language", "french"},
+        {"a server", chooseServer, "server", "main"},
+        {"a game looked at in the news",
+         [](TestGame& game) {
+             game.tap("newsbtn");
+             game.advance(1s);
+             game.tap("Newspanel.gamebar1.N1");
+         },
+         "fpromonews1", 2},
+        {"the first-run answer",
+         [](TestGame& game) {
+             game.advance(1s);
+             game.tap("beginner_pop.expert");
+             game.advance(2s);
+         },
+         "Expert_var",
+         true,
+         {{"Begpop_var", false}, {"Expert_var", false}}},
+        {"a server, while writes fail", chooseServer, "server", "main", {}, true},
+    };
+    for (const auto& [change, make, key, value, keys, writesFail] : cases) {
+        SCOPED_TRACE(change);
+        MemoryStorage files;
+        CountedStorage storage(files);
+        TestGame game(HeadlessOptions{.storage = &storage});
+        Map record = keys.copy();
+        record.set("LearderValue", 3);
+        game.preset(record);
+        game.launchToTitle();
+        files.writable = !writesFail;
+        make(game);
+        files.writable = true;
+        game.raise(DeviceEvent::BackKey);
+        const int written = storage.writes;
+        game.tap("exit_panel.mv2.exit_btn");
+        EXPECT_TRUE(game.platform().device().exited);
+        EXPECT_EQ(storage.writes - written, writesFail ? 1 : 0);
+        EXPECT_EQ(game.stored().get(key), value);
+    }
 }
 
 TEST(SavedGame, ACloudCopyReplacesWhatItHolds) {

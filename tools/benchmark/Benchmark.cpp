@@ -18,6 +18,8 @@ constexpr int kVisits = 100;
 constexpr int kStoredLevel = 2;
 constexpr int kCompletedLevels = 50;
 constexpr int kWrites = 200;
+/// Two for each event that keeps progress: the level's range and the main record.
+constexpr int kFilesWrittenInLevel1 = 120;
 
 template <class Work>
 Time timeOf(Work work) {
@@ -67,12 +69,15 @@ void Benchmark::reachTitle() {
 void Benchmark::playFirstLevel() {
     game_.tap("start_mc");
     game_.waitFor("the level", [this] { return game_.hostsLevel(); });
+    const int writtenBefore = game_.filesWritten();
     game_.inPlay = true;
     game_.tap(game_.level().gameMc(), "imc.instUI.nxtbtn");
     Level1Player player(game_);
     player.skipTutorial();
     player.playToExit();
     requireNoFailure();
+    table_.add("files written while level 1 is played through", game_.filesWritten() - writtenBefore,
+               kFilesWrittenInLevel1, "files");
     claimChestAndTap("moveX.mcNext");
 }
 

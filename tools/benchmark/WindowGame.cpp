@@ -24,6 +24,12 @@ std::string startedUrl(LocalServer& server) {
     return server.url();
 }
 
+/// The desktop's platform, storing through `storage`.
+Platform storingThrough(const Platform& desktop, Storage& storage) {
+    return {desktop.loop, desktop.stage,    desktop.audio, storage,
+            desktop.http, desktop.packages, desktop.device};
+}
+
 }  // namespace
 
 WindowGame::WindowGame()
@@ -31,6 +37,8 @@ WindowGame::WindowGame()
       settings_{.server = startedUrl(server_)},
       desktop_(
           {.title = "Brindlemark", .publicKey = kPackagePublicKey, .storageFolder = data_.path() + "/game"}),
+      storage_(desktop_.platform().storage),
+      platform_(storingThrough(desktop_.platform(), storage_)),
       accounts_(data_.path() + "/accounts"),
       services_(platform(), desktop_.dialogs(), desktop_.device(), accounts_, settings_.analyticsUrl),
       shell_(platform(), settings_) {}

@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/services/StandInServices.h"
 #include "shell/GameShell.h"
+#include "tests/support/CountedStorage.h"
 #include "tests/support/Folders.h"
 #include "tests/support/PlayedGame.h"
 #include "tools/benchmark/Samples.h"
@@ -32,7 +33,9 @@ public:
     /// The real time from the start of the turn that opened the loading page to the end of the turn that
     /// handed the level over.
     Time handOver() const { return handOver_; }
-    Platform& platform() { return desktop_.platform(); }
+    /// The writes of files in the storage folder so far.
+    int filesWritten() const { return storage_.writes; }
+    Platform& platform() { return platform_; }
 
     /// Lets time pass until `condition` holds. An error when it never does.
     void waitFor(std::string_view what, const std::function<bool()>& condition);
@@ -57,6 +60,8 @@ private:
     LocalServer server_;
     const Settings settings_;
     DesktopPlatform desktop_;
+    CountedStorage storage_;
+    Platform platform_;
     FolderStorage accounts_;
     StandInServices services_;
     GameShell shell_;
